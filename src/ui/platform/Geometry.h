@@ -1,0 +1,27 @@
+#pragma once
+
+// Logical units: one unit is one pixel at 96 DPI.
+struct TPointF {
+    float X = 0;
+    float Y = 0;
+    bool operator==(const TPointF&) const = default;
+};
+
+struct TRectF {
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+    bool operator==(const TRectF&) const = default;
+    bool Contains(TPointF p) const noexcept
+    {
+        return p.X >= Left && p.X < Left + Width && p.Y >= Top && p.Y < Top + Height;
+    }
+};
+
+// A client area in whole logical units.
+struct ClientSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const ClientSize&) const = default;
+};

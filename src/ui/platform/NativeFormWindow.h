@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/platform/Geometry.h"
+#include "ui/platform/NativeControl.h"
+
+#include <memory>
+#include <string_view>
+
+// What the window system reports to a form. The platform calls these on the GUI thread
+// while it dispatches a message. They may throw anything; the platform must not let an
+// exception cross the toolkit's own dispatch: it keeps it and rethrows it from
+// EventLoop::PumpOne once the dispatch has returned.
+class FormWindowEvents {
+public:
+    virtual ~FormWindowEvents() = default;
+
+    // The window's outer size changed (each live-drag step, maximise, restore, the resize after
+    // a DPI change). Not called for minimising or for moves.
+    virtual void WindowResized() = 0;
+    // The user asked to close the window; the window stays until the form destroys it.
+    virtual void CloseRequested() = 0;
+    // Tab or Shift+Tab within the window; the form moves the focus.
+    virtual void TabPressed(bool backward) = 0;
+    // A native control's own click (a pressed button).
+    virtual void ControlClicked(NativeControl& control) = 0;
+};
+
+// The native top-level window of a form.
+class NativeFormWindow {
+public:
+    virtual ~NativeFormWindow() = default;
+
+    virtual void SetCaption(std::string_view utf8) = 0;
+    // Sizes the window so that its client area measures width × height logical units,
+    // leaving its top-left corner where it is.
+    virtual void SetClientSize(int width, int height) = 0;
+    // The client area in logical units, each dimension rounded to the nearest whole unit.
+    virtual ClientSize GetClientSize() const = 0;
+    // The outer size in pixels, as last reported by the window system.
+    virtual ClientSize GetOuterSize() const = 0;
+    // First showing: at the place the window system chooses for a new window, activated,
+    // with no control focused.
+    virtual void Show() = 0;
+    virtual bool Visible() const = 0;
+    // Pixels per logical unit.
+    virtual float Scale() const = 0;
+    // A new peer, stacked above the peers created before it.
+    virtual std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) = 0;
+};

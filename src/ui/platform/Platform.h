@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/platform/NativeFormWindow.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The GUI thread's message queue.
+class EventLoop {
+public:
+    enum class PumpResult { Dispatched, Quit, Empty };
+
+    virtual ~EventLoop() = default;
+    // Takes the next message if there is one and dispatches it. Quit: a quit message was taken.
+    // Rethrows here what a FormWindowEvents call threw during the dispatch.
+    virtual PumpResult PumpOne() = 0;
+    // The platform's idle notification; true when it has no more idle work.
+    virtual bool Idle() = 0;
+    // Blocks until a message arrives.
+    virtual void WaitForMessage() = 0;
+    // Posts a quit message to the GUI thread's queue.
+    virtual void PostQuit() = 0;
+};
+
+enum class DialogIcon { Error };
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // A modal message box with one OK button; returns when the user dismissed it.
+    // owner: the window that takes no input meanwhile, or null for the whole GUI thread.
+    virtual void ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
+                                NativeFormWindow* owner) = 0;
+};
+
+// One implementation of the window system per build: headless, Qt or Win32.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Process-wide services prepared by Application.Initialize (COM on Windows).
+    virtual void InitializeServices() {}
+    virtual std::unique_ptr<NativeFormWindow> CreateFormWindow(FormWindowEvents& events) = 0;
+    virtual EventLoop& Loop() = 0;
+    virtual DialogService& Dialogs() = 0;
+    // A data resource of the executable by name (compared without regard to case).
+    virtual std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) = 0;
+    // The file name, without folder, of the executable module.
+    virtual std::string ModuleName() const = 0;
+};
