@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: unit and integration tests, the Linux end-to-end tests,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzz run, and the
+# Windows executable's tests under Wine. Installs the Debian packages it needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+step() { printf '\n==== %s ====\n' "$*"; }
+
+step "Installing packages"
+scripts/install-deps.sh test
+
+step "Linux build and tests"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
+
+step "Sanitizer build and tests (ASan + UBSan)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" -LE e2e
+
+step "Fuzzing"
+scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+
+step "Windows build and tests under Wine"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 -j "$jobs"
+ctest --preset win32
