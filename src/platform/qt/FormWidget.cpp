@@ -1,0 +1,35 @@
+#include "platform/qt/FormWidget.h"
+
+#include "platform/qt/CallbackGuard.h"
+#include "ui/platform/NativeFormWindow.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+
+FormWidget::FormWidget(FormWindowEvents& events, CallbackGuard& guard)
+    : events_(events), guard_(guard)
+{
+    // The focus starts nowhere; Tab into the window reaches focusNextPrevChild through here.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size() == event->oldSize() || isMinimized())
+        return;
+    guard_.Run([this] { events_.WindowResized(); });
+}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    // The form decides; its window lives on until the form destroys it.
+    event->ignore();
+    guard_.Run([this] { events_.CloseRequested(); });
+}
+
+bool FormWidget::focusNextPrevChild(bool next)
+{
+    guard_.Run([this, next] { events_.TabPressed(!next); });
+    return true;
+}

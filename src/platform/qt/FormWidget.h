@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class CallbackGuard;
+class FormWindowEvents;
+
+// The top-level widget of a form. It hands the window system's reports to the form and keeps
+// what the form throws out of Qt's dispatch.
+class FormWidget final : public QWidget {
+public:
+    FormWidget(FormWindowEvents& events, CallbackGuard& guard);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Every Tab and Shift+Tab in the window ends here (children pass it to their parent):
+    // the form decides where the focus goes.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    FormWindowEvents& events_;
+    CallbackGuard& guard_;
+};

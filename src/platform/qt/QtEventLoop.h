@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/platform/Platform.h"
+
+#include <memory>
+
+class CallbackGuard;
+class QObject;
+
+// The GUI thread's queue as Qt's event dispatcher sees it. A quit is a posted event, so it is
+// taken in queue order after whatever was posted before it.
+class QtEventLoop final : public EventLoop {
+public:
+    explicit QtEventLoop(CallbackGuard& guard);
+    ~QtEventLoop() override;
+    QtEventLoop(const QtEventLoop&) = delete;
+    QtEventLoop& operator=(const QtEventLoop&) = delete;
+
+    PumpResult PumpOne() override;
+    bool Idle() override;
+    void WaitForMessage() override;
+    void PostQuit() override;
+
+private:
+    class QuitReceiver;
+
+    bool TakeQuit() noexcept;
+
+    CallbackGuard& guard_;
+    std::unique_ptr<QuitReceiver> quitReceiver_;
+    bool quitTaken_ = false;
+};

@@ -1,0 +1,78 @@
+#include "platform/qt/QtFormWindow.h"
+
+#include "platform/qt/CallbackGuard.h"
+#include "platform/qt/FormWidget.h"
+#include "platform/qt/QtControl.h"
+#include "platform/qt/QtString.h"
+
+#include <QAbstractButton>
+
+#include <cmath>
+
+QtFormWindow::QtFormWindow(FormWindowEvents& events, CallbackGuard& guard)
+    : events_(events), guard_(guard), widget_(new FormWidget(events, guard))
+{
+}
+
+QtFormWindow::~QtFormWindow()
+{
+    delete widget_;
+}
+
+void QtFormWindow::SetCaption(std::string_view utf8)
+{
+    widget_->setWindowTitle(ToQString(utf8));
+}
+
+void QtFormWindow::SetClientSize(int width, int height)
+{
+    // A top-level widget's size is its client area; resize keeps the top-left corner.
+    widget_->resize(std::max(0, width), std::max(0, height));
+}
+
+ClientSize QtFormWindow::GetClientSize() const
+{
+    const QSize size = widget_->size();
+    return {size.width(), size.height()};
+}
+
+ClientSize QtFormWindow::GetOuterSize() const
+{
+    const QSize frame = widget_->frameGeometry().size();
+    const double scale = widget_->devicePixelRatioF();
+    return {static_cast<int>(std::ceil(frame.width() * scale)),
+            static_cast<int>(std::ceil(frame.height() * scale))};
+}
+
+void QtFormWindow::Show()
+{
+    // Never moved by us, so the window manager places it like any new window.
+    widget_->show();
+    widget_->activateWindow();
+}
+
+bool QtFormWindow::Visible() const
+{
+    return widget_->isVisible();
+}
+
+float QtFormWindow::Scale() const
+{
+    return static_cast<float>(widget_->devicePixelRatioF());
+}
+
+std::unique_ptr<NativeControl> QtFormWindow::CreateControl(NativeControlKind kind)
+{
+    auto control = std::make_unique<QtControl>(kind, *widget_);
+    if (auto* button = qobject_cast<QAbstractButton*>(control->Widget())) {
+        NativeControl* peer = control.get();
+        QObject::connect(button, &QAbstractButton::clicked, widget_,
+                         [this, peer] { guard_.Run([this, peer] { events_.ControlClicked(*peer); }); });
+    }
+    return control;
+}
+
+QWidget& QtFormWindow::Widget() const noexcept
+{
+    return *widget_;
+}

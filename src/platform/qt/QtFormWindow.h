@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/platform/NativeFormWindow.h"
+
+class CallbackGuard;
+class FormWidget;
+class QWidget;
+
+// A form's native window: a top-level FormWidget, hidden until Show. Sizes are in Qt's
+// device-independent pixels, which are our logical units.
+class QtFormWindow final : public NativeFormWindow {
+public:
+    QtFormWindow(FormWindowEvents& events, CallbackGuard& guard);
+    ~QtFormWindow() override;
+    QtFormWindow(const QtFormWindow&) = delete;
+    QtFormWindow& operator=(const QtFormWindow&) = delete;
+
+    void SetCaption(std::string_view utf8) override;
+    void SetClientSize(int width, int height) override;
+    ClientSize GetClientSize() const override;
+    ClientSize GetOuterSize() const override;
+    void Show() override;
+    bool Visible() const override;
+    float Scale() const override;
+    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
+
+    QWidget& Widget() const noexcept;
+
+private:
+    FormWindowEvents& events_;
+    CallbackGuard& guard_;
+    FormWidget* widget_ = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "platform/qt/QtPlatform.h"
+
+#include "platform/qt/QtFormWindow.h"
+#include "platform/qt/SignalQuitNotifier.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The program embeds its icon sizes here (see src/app/qt).
+const char* const kIconFolder = ":/anchordemo/icon";
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+void SetApplicationIcon()
+{
+    QIcon icon;
+    const QDir folder(kIconFolder);
+    for (const QString& file : folder.entryList({"*.png"}, QDir::Files))
+        icon.addFile(folder.filePath(file));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+} // namespace
+
+QtPlatform::QtPlatform(int argc, char** argv, std::span<const DataResource> embedded)
+    : argc_(argc), argv_(argv, argv + argc), embedded_(embedded.begin(), embedded.end())
+{
+    argv_.push_back(nullptr);
+    application_ = std::make_unique<QApplication>(argc_, argv_.data());
+    // Our forms decide when the program ends, not Qt's last-window rule.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setDesktopFileName(QStringLiteral("anchordemo"));
+    SetApplicationIcon();
+    signals_ = std::make_unique<SignalQuitNotifier>([this] { loop_.PostQuit(); });
+}
+
+QtPlatform::~QtPlatform()
+{
+    signals_.reset();
+}
+
+std::unique_ptr<NativeFormWindow> QtPlatform::CreateFormWindow(FormWindowEvents& events)
+{
+    return std::make_unique<QtFormWindow>(events, guard_);
+}
+
+EventLoop& QtPlatform::Loop()
+{
+    return loop_;
+}
+
+DialogService& QtPlatform::Dialogs()
+{
+    return dialogs_;
+}
+
+std::optional<std::span<const std::uint8_t>> QtPlatform::FindDataResource(std::string_view name)
+{
+    const auto found = std::ranges::find_if(
+        embedded_, [name](const DataResource& resource) { return SameNameIgnoringCase(resource.Name, name); });
+    if (found == embedded_.end())
+        return std::nullopt;
+    return found->Bytes;
+}
+
+std::string QtPlatform::ModuleName() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+}
