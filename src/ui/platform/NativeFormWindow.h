@@ -42,6 +42,8 @@ public:
     // with no control focused.
     virtual void Show() = 0;
     virtual bool Visible() const = 0;
+    // Hides a form that closes without ending the application (not the main form).
+    virtual void Hide() {}
     // Pixels per logical unit.
     virtual float Scale() const = 0;
     // A new peer, stacked above the peers created before it.

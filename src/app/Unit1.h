@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/Button.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/Memo.h"
+
+// The main form: a memo that fills the window, and an edit and a button along its top right edge.
+// Everything about its window and controls comes from its stored description and FormCreate.
+class TForm1 : public TForm {
+public:
+    static const TClassInfo ClassInfoData;
+    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+
+    // Published fields, filled by name while the stored description is read.
+    TMemo* Memo1 = nullptr;
+    TButton* Button1 = nullptr;
+    TEdit* Edit1 = nullptr;
+
+    // Published handler of OnCreate: gives the controls their anchors.
+    void FormCreate(TObject* Sender);
+
+    explicit TForm1(TComponent* Owner);
+    TForm1(TComponent* Owner, int Dummy);
+    ~TForm1() override;
+};
+
+#ifdef _WIN32
+#define UNIT1_EXPORT __declspec(dllexport)
+#else
+#define UNIT1_EXPORT
+#endif
+
+// The main form, set by the application object; exported by name.
+extern "C" UNIT1_EXPORT TForm1* Form1;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/platform/Platform.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One message box as the simulated user saw it.
+struct MessageBoxRecord {
+    std::string Title;
+    std::string Text;
+    DialogIcon Icon = DialogIcon::Error;
+    const NativeFormWindow* Owner = nullptr;
+};
+
+// Records every box. A box is modal: ShowMessageBox returns only after the test's answer ran.
+class HeadlessDialogs final : public DialogService {
+public:
+    using Answer = std::function<void(const MessageBoxRecord&)>;
+
+    void ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
+                        NativeFormWindow* owner) override;
+
+    // Runs while a box is shown, before it is dismissed.
+    void SetAnswer(Answer answer) { FAnswer = std::move(answer); }
+    const std::vector<MessageBoxRecord>& Shown() const noexcept { return FShown; }
+
+private:
+    std::vector<MessageBoxRecord> FShown;
+    Answer FAnswer;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/platform/Platform.h"
+
+#include <deque>
+#include <functional>
+
+// The simulated GUI thread's queue. A message is a call run when it is dispatched; what it throws
+// leaves PumpOne. When the loop would block on an empty queue the next step of the test's script
+// runs instead; with no step left the loop reports it on stderr and posts a quit, so a test that
+// forgot to end the loop fails instead of hanging.
+class HeadlessEventLoop final : public EventLoop {
+public:
+    using Message = std::function<void()>;
+    using ScriptStep = std::function<void()>;
+
+    PumpResult PumpOne() override;
+    bool Idle() override;
+    void WaitForMessage() override;
+    void PostQuit() override;
+
+    void Post(Message message);
+    void AddScriptStep(ScriptStep step);
+    // Idle work the test supplies; it may throw. Without it the idle work is done at once.
+    void SetIdleWork(std::function<void()> work) { FIdleWork = std::move(work); }
+
+    bool ScriptExhausted() const noexcept { return FScriptExhausted; }
+    int DispatchedCount() const noexcept { return FDispatched; }
+    int IdleCount() const noexcept { return FIdleCount; }
+    int WaitCount() const noexcept { return FWaitCount; }
+    std::size_t PendingCount() const noexcept { return FQueue.size(); }
+
+private:
+    struct Entry {
+        Message Call;
+        bool Quit = false;
+    };
+
+    std::deque<Entry> FQueue;
+    std::deque<ScriptStep> FScript;
+    std::function<void()> FIdleWork;
+    bool FScriptExhausted = false;
+    int FDispatched = 0;
+    int FIdleCount = 0;
+    int FWaitCount = 0;
+};

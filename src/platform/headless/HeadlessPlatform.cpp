@@ -1,0 +1,124 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include "platform/headless/HeadlessWindow.h"
+#include "runtime/ClassInfo.h"
+
+#include <algorithm>
+
+namespace {
+// Where the window system puts a new top-level window: cascaded from the top-left corner.
+constexpr int kCascadeOrigin = 40;
+constexpr int kCascadeStep = 26;
+}
+
+HeadlessPlatform::HeadlessPlatform(std::span<const DataResource> embedded, std::string moduleName)
+    : FModuleName(std::move(moduleName))
+{
+    for (const DataResource& resource : embedded)
+        AddDataResource(std::string(resource.Name), {resource.Bytes.begin(), resource.Bytes.end()});
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+std::unique_ptr<NativeFormWindow> HeadlessPlatform::CreateFormWindow(FormWindowEvents& events)
+{
+    const int offset = kCascadeOrigin + kCascadeStep * (FWindowsCreated % 10);
+    return std::make_unique<HeadlessWindow>(*this, events, offset, offset);
+}
+
+std::optional<std::span<const std::uint8_t>> HeadlessPlatform::FindDataResource(std::string_view name)
+{
+    for (const StoredResource& resource : FResources)
+        if (SameText(resource.Name, name))
+            return std::span<const std::uint8_t>(resource.Bytes);
+    return std::nullopt;
+}
+
+void HeadlessPlatform::AddDataResource(std::string name, std::vector<std::uint8_t> bytes)
+{
+    FResources.push_back({std::move(name), std::move(bytes)});
+}
+
+void HeadlessPlatform::PostToTopWindow(std::function<void(HeadlessWindow&)> action)
+{
+    FLoop.Post([this, action = std::move(action)] {
+        if (HeadlessWindow* window = TopWindow())
+            action(*window);
+    });
+}
+
+void HeadlessPlatform::PostResize(int width, int height)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.UserResize(width, height); });
+}
+
+void HeadlessPlatform::PostMaximize()
+{
+    PostToTopWindow([](HeadlessWindow& w) { w.Maximize(); });
+}
+
+void HeadlessPlatform::PostMinimize()
+{
+    PostToTopWindow([](HeadlessWindow& w) { w.Minimize(); });
+}
+
+void HeadlessPlatform::PostRestore()
+{
+    PostToTopWindow([](HeadlessWindow& w) { w.Restore(); });
+}
+
+void HeadlessPlatform::PostMove(int left, int top)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.MoveTo(left, top); });
+}
+
+void HeadlessPlatform::PostScaleChange(float scale)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.ChangeScale(scale); });
+}
+
+void HeadlessPlatform::PostClose()
+{
+    PostToTopWindow([](HeadlessWindow& w) { w.RequestClose(); });
+}
+
+void HeadlessPlatform::PostTab(bool backward)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.PressTab(backward); });
+}
+
+void HeadlessPlatform::PostType(std::string text)
+{
+    PostToTopWindow([text = std::move(text)](HeadlessWindow& w) { w.Type(text); });
+}
+
+void HeadlessPlatform::PostClick(float x, float y)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.ClickAt({x, y}); });
+}
+
+HeadlessWindow* HeadlessPlatform::TopWindow() const noexcept
+{
+    const auto top = std::find_if(FWindows.rbegin(), FWindows.rend(), [](const HeadlessWindow* w) { return w->Visible(); });
+    return top == FWindows.rend() ? nullptr : *top;
+}
+
+void HeadlessPlatform::WindowCreated(HeadlessWindow& window)
+{
+    ++FWindowsCreated;
+    FWindows.insert(FWindows.begin(), &window);
+}
+
+void HeadlessPlatform::WindowShown(HeadlessWindow& window)
+{
+    ++FWindowsEverShown;
+    std::erase(FWindows, &window);
+    FWindows.push_back(&window);
+    if (FOnWindowShown)
+        FOnWindowShown(window);
+}
+
+void HeadlessPlatform::WindowDestroyed(HeadlessWindow& window) noexcept
+{
+    std::erase(FWindows, &window);
+}

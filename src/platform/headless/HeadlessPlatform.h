@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/headless/HeadlessDialogs.h"
+#include "platform/headless/HeadlessEventLoop.h"
+#include "ui/platform/PlatformFactory.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class HeadlessWindow;
+
+// A simulated window system that tests drive: they post what a user or the system does, script
+// what happens when the loop would block, answer message boxes and inspect every window.
+class HeadlessPlatform final : public Platform {
+public:
+    explicit HeadlessPlatform(std::span<const DataResource> embedded = {}, std::string moduleName = "anchordemo");
+    ~HeadlessPlatform() override;
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    void InitializeServices() override { ++FServiceInitializations; }
+    std::unique_ptr<NativeFormWindow> CreateFormWindow(FormWindowEvents& events) override;
+    EventLoop& Loop() override { return FLoop; }
+    DialogService& Dialogs() override { return FDialogs; }
+    std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) override;
+    std::string ModuleName() const override { return FModuleName; }
+
+    HeadlessEventLoop& Queue() noexcept { return FLoop; }
+    HeadlessDialogs& Boxes() noexcept { return FDialogs; }
+    void AddDataResource(std::string name, std::vector<std::uint8_t> bytes);
+
+    // Posts an action on the topmost shown window, found when the message is dispatched; with no
+    // shown window the message does nothing.
+    void PostToTopWindow(std::function<void(HeadlessWindow&)> action);
+    void PostResize(int width, int height);
+    void PostMaximize();
+    void PostMinimize();
+    void PostRestore();
+    void PostMove(int left, int top);
+    void PostScaleChange(float scale);
+    void PostClose();
+    void PostTab(bool backward = false);
+    void PostType(std::string text);
+    void PostClick(float x, float y);
+    // A quit message from outside the program.
+    void PostQuit() { FLoop.PostQuit(); }
+
+    // Live windows, bottom to top of the stacking order.
+    const std::vector<HeadlessWindow*>& Windows() const noexcept { return FWindows; }
+    HeadlessWindow* TopWindow() const noexcept;
+    int WindowsCreated() const noexcept { return FWindowsCreated; }
+    int WindowsEverShown() const noexcept { return FWindowsEverShown; }
+    int ServiceInitializations() const noexcept { return FServiceInitializations; }
+    ClientSize ScreenPixels() const noexcept { return FScreenPixels; }
+    // Runs each time a window is shown, while Show runs.
+    void SetOnWindowShown(std::function<void(HeadlessWindow&)> hook) { FOnWindowShown = std::move(hook); }
+
+    void WindowCreated(HeadlessWindow& window);
+    void WindowShown(HeadlessWindow& window);
+    void WindowDestroyed(HeadlessWindow& window) noexcept;
+
+private:
+    struct StoredResource {
+        std::string Name;
+        std::vector<std::uint8_t> Bytes;
+    };
+
+    HeadlessEventLoop FLoop;
+    HeadlessDialogs FDialogs;
+    std::vector<StoredResource> FResources;
+    std::string FModuleName;
+    std::vector<HeadlessWindow*> FWindows;
+    std::function<void(HeadlessWindow&)> FOnWindowShown;
+    ClientSize FScreenPixels{1920, 1040};
+    int FWindowsCreated = 0;
+    int FWindowsEverShown = 0;
+    int FServiceInitializations = 0;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "runtime/Component.h"
+#include "runtime/Exception.h"
+#include "ui/FormConstruction.h"
+#include "ui/platform/Platform.h"
+
+#include <functional>
+#include <vector>
+
+class TForm;
+
+using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
+
+// The application object: builds the forms, runs the message loop, reports what reaches the top.
+// It owns the forms it builds and destroys them with itself.
+class TApplication : public TComponent {
+public:
+    static const TClassInfo ClassInfoData;
+    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+
+    explicit TApplication(Platform& platform);
+    ~TApplication() override;
+
+    Platform& GetPlatform() const noexcept { return FPlatform; }
+
+    // Prepares the process-wide services, once.
+    void Initialize();
+
+    // Before Run builds the forms: records the pair and touches nothing. Afterwards: builds the form
+    // at once, storing its address in reference before its constructor runs and null if building fails.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        PendingForm pending{&T::ClassInfoData, [this, &reference] { return ConstructForm<T>(this, reference); }};
+        if (FFormsBuilt)
+            pending.Build();
+        else
+            FPendingForms.push_back(std::move(pending));
+    }
+
+    // Builds the pending forms, shows the main form and runs the message loop until terminated.
+    void Run();
+    // Ends the loop after the message being handled now.
+    void Terminate();
+    bool Terminated() const noexcept { return FTerminated; }
+    TForm* MainForm() const noexcept { return FMainForm; }
+    TForm* ActiveForm() const noexcept { return FActiveForm; }
+
+    // Reports the exception being handled (std::current_exception); call it inside a catch block.
+    void HandleException(TObject* Sender);
+    // The modal error box for E; returns when the user has dismissed it.
+    void ShowException(const Exception& E);
+
+    // Replaces the standard report in HandleException when assigned.
+    TExceptionEvent OnException;
+
+    // Called by a form when its window is shown; that form becomes the active one.
+    void FormShown(TForm& form) noexcept { FActiveForm = &form; }
+    // Called by a form being destroyed; the application forgets it.
+    void FormDestroyed(const TForm& form) noexcept;
+    // The exit step: clears the active form and destroys every component the application owns.
+    void DestroyOwnedComponents();
+
+private:
+    struct PendingForm {
+        const TClassInfo* Class;
+        std::function<TForm*()> Build;
+        TForm* Instance = nullptr;
+    };
+
+    void BuildPendingForms();
+    void RunMessageLoop();
+    void ProcessMessage();
+    void PostQuitIfTerminating();
+    [[gnu::noinline]] void ShowGenericReport(const void* address);
+
+    Platform& FPlatform;
+    std::vector<PendingForm> FPendingForms;
+    TForm* FMainForm = nullptr;
+    TForm* FActiveForm = nullptr;
+    bool FInitialized = false;
+    bool FFormsBuilt = false;
+    bool FRunning = false;
+    bool FTerminateRequested = false;
+    bool FTerminated = false;
+    bool FDispatching = false;
+};
+
+// The one application object; RunProgram creates and frees it.
+extern TApplication* Application;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/Control.h"
+
+// A push button; its default size is 80 x 22.
+class TButton : public TControl {
+public:
+    static const TClassInfo ClassInfoData;
+    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+
+    explicit TButton(TComponent* AOwner);
+
+protected:
+    NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Button; }
+    TPointF PlatformDefaultSize() const noexcept override { return {80, 22}; }
+};

@@ -1,0 +1,172 @@
+#include "ui/Control.h"
+
+#include "streaming/PropertyTable.h"
+#include "ui/Form.h"
+#include "ui/StoredValue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Differences up to this much are rounding noise, not a move or a resize.
+constexpr float kBoundsTolerance = 0.001f;
+
+bool Differs(float a, float b) noexcept { return std::fabs(a - b) > kBoundsTolerance; }
+
+// The one quantity per axis the layout starts from: the extent when both edges are anchored,
+// the near edge when only the far edge is, the centre otherwise.
+float AxisRule(bool nearEdge, bool farEdge, float start, float extent) noexcept
+{
+    if (nearEdge && farEdge)
+        return extent;
+    if (farEdge)
+        return start;
+    return start + extent / 2;
+}
+
+TControl& AsControl(TObject& target) noexcept
+{
+    return static_cast<TControl&>(target);
+}
+
+constexpr int kTabOrderLimit = 1 << 20;
+
+const PropertyEntry kControlProperties[] = {
+    {"Position.X", [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionX(StoredValue::ToFloat(v)); }},
+    {"Position.Y", [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionY(StoredValue::ToFloat(v)); }},
+    {"Size.Width", [](TObject& o, const StreamValue& v) { AsControl(o).SetWidth(StoredValue::ToFloat(v)); }},
+    {"Size.Height", [](TObject& o, const StreamValue& v) { AsControl(o).SetHeight(StoredValue::ToFloat(v)); }},
+    {"Size.PlatformDefault", [](TObject& o, const StreamValue& v) { AsControl(o).SetPlatformDefault(v.AsBool()); }},
+    {"TabOrder",
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetTabOrder(StoredValue::ToInt(v, -1, kTabOrderLimit)); }},
+    {"Text", [](TObject& o, const StreamValue& v) { AsControl(o).SetText(v.AsString()); }},
+    {"Touch.InteractiveGestures",
+     [](TObject& o, const StreamValue& v) {
+         AsControl(o).SetInteractiveGestures(StoredValue::ToNames(
+             v, {"Zoom", "Pan", "Rotate", "TwoFingerTap", "PressAndTap", "LongTap", "DoubleTap"}));
+     }},
+};
+const PropertyTable kControlPropertyTable{kControlProperties};
+}
+
+const TClassInfo TControl::ClassInfoData{
+    .Name = "TControl", .Parent = &TComponent::ClassInfoData, .Properties = &kControlPropertyTable};
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl()
+{
+    BeginDestroying();
+    if (FParent)
+        FParent->RemoveChild(*this);
+}
+
+void TControl::SetPlatformDefault(bool value)
+{
+    FSize.PlatformDefault = value;
+    if (value)
+        ApplyPlatformDefaultSize();
+}
+
+void TControl::ApplyPlatformDefaultSize()
+{
+    const TPointF size = PlatformDefaultSize();
+    SetBounds(FPosition.X, FPosition.Y, size.X, size.Y);
+}
+
+void TControl::SetBounds(float X, float Y, float AWidth, float AHeight)
+{
+    const bool moved = Differs(X, FPosition.X) || Differs(Y, FPosition.Y);
+    const bool resized = Differs(AWidth, FSize.Width) || Differs(AHeight, FSize.Height);
+    if (!moved && !resized)
+        return;
+    FPosition = {X, Y};
+    FSize.Width = std::max(AWidth, 0.0f);
+    FSize.Height = std::max(AHeight, 0.0f);
+    UpdatePeerBounds();
+    if (!FAnchorMove)
+        CaptureAnchorRules(false);
+    if (FParent && (FAlign != TAlignLayout::None || FAnchors != TAnchors::Default()))
+        FParent->RealignAtClientSize();
+}
+
+void TControl::SetAnchors(TAnchors value)
+{
+    if (value == FAnchors)
+        return;
+    FAnchors = value;
+    if (IsLoading())
+        return;
+    CaptureAnchorRules(true);
+    if (FParent && value != TAnchors::Default())
+        FParent->RealignAtClientSize();
+}
+
+void TControl::CaptureAnchorRules(bool fromAnchorsAssignment)
+{
+    if (FAnchorMove || IsLoading() || IsDestroying())
+        return;
+    const bool anchored = FAnchors != TAnchors::Default();
+    if (anchored) {
+        FAnchorRules = {AxisRule(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FPosition.X, FSize.Width),
+                        AxisRule(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), FPosition.Y, FSize.Height)};
+    }
+    // A capture after a move made other than by the layout also takes the parent's current size,
+    // so that the next pass keeps the control where it was just put.
+    if (fromAnchorsAssignment || anchored)
+        FOriginalParentSize = ParentClientSize();
+}
+
+TPointF TControl::ParentClientSize() const noexcept
+{
+    if (!FParent)
+        return {};
+    const ClientSize size = FParent->CurrentClientSize();
+    return {static_cast<float>(size.Width), static_cast<float>(size.Height)};
+}
+
+std::string TControl::Text() const
+{
+    return FPeer ? FPeer->Text() : FText;
+}
+
+void TControl::SetText(std::string_view text)
+{
+    FText = text;
+    if (FPeer)
+        FPeer->SetText(text);
+}
+
+void TControl::SetParent(TForm* parent)
+{
+    if (parent == FParent)
+        return;
+    FPeer.reset();
+    if (FParent)
+        FParent->RemoveChild(*this);
+    FParent = parent;
+    if (!FParent)
+        return;
+    FParent->InsertChild(*this);
+    FPeer = FParent->Window().CreateControl(PeerKind());
+    FPeer->SetText(FText);
+    UpdatePeerBounds();
+}
+
+void TControl::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    CaptureAnchorRules(false);
+}
+
+void TControl::UpdatePeerBounds()
+{
+    if (FPeer)
+        FPeer->SetBounds(BoundsRect());
+}

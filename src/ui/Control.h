@@ -1,0 +1,105 @@
+#pragma once
+
+#include "runtime/Component.h"
+#include "ui/AlignLayout.h"
+#include "ui/Anchors.h"
+#include "ui/platform/Geometry.h"
+#include "ui/platform/NativeControl.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TForm;
+
+// The size of a control; with PlatformDefault the control has its kind's default size.
+struct TControlSize {
+    float Width = 0;
+    float Height = 0;
+    bool PlatformDefault = true;
+};
+
+// A child of a form, placed by its position and size, moved by its anchors, shown by a native peer.
+class TControl : public TComponent {
+public:
+    static const TClassInfo ClassInfoData;
+    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    TPointF Position() const noexcept { return FPosition; }
+    void SetPositionX(float x) { SetBounds(x, FPosition.Y, FSize.Width, FSize.Height); }
+    void SetPositionY(float y) { SetBounds(FPosition.X, y, FSize.Width, FSize.Height); }
+    const TControlSize& Size() const noexcept { return FSize; }
+    void SetWidth(float width) { SetBounds(FPosition.X, FPosition.Y, width, FSize.Height); }
+    void SetHeight(float height) { SetBounds(FPosition.X, FPosition.Y, FSize.Width, height); }
+    // True gives the control its kind's default size; false keeps the size it has.
+    void SetPlatformDefault(bool value);
+    TRectF BoundsRect() const noexcept { return {FPosition.X, FPosition.Y, FSize.Width, FSize.Height}; }
+
+    // The one way the layout moves or resizes a control. Changes smaller than 0.001 are ignored;
+    // a negative width or height becomes 0.
+    void SetBounds(float X, float Y, float AWidth, float AHeight);
+
+    int TabOrder() const noexcept { return FTabOrder; }
+    void SetTabOrder(int value) noexcept { FTabOrder = value; }
+    TAlignLayout Align() const noexcept { return FAlign; }
+    void SetAlign(TAlignLayout value) noexcept { FAlign = value; }
+    bool Visible() const noexcept { return FVisible; }
+
+    TAnchors Anchors() const noexcept { return FAnchors; }
+    // A new set captures the anchor rules at the parent's current client size; nothing moves.
+    void SetAnchors(TAnchors value);
+    // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
+    void CaptureAnchorRules(bool fromAnchorsAssignment);
+    TPointF AnchorRules() const noexcept { return FAnchorRules; }
+    TPointF OriginalParentSize() const noexcept { return FOriginalParentSize; }
+    bool AnchorMove() const noexcept { return FAnchorMove; }
+
+    // The touch gestures the control responds to, by name.
+    const std::vector<std::string>& InteractiveGestures() const noexcept { return FInteractiveGestures; }
+    void SetInteractiveGestures(std::vector<std::string> names) { FInteractiveGestures = std::move(names); }
+
+    std::string Text() const;
+    void SetText(std::string_view text);
+
+    TForm* Parent() const noexcept { return FParent; }
+    // Joins the parent's children (last on top) and gets a native peer in the parent's window.
+    void SetParent(TForm* parent);
+    NativeControl* Peer() const noexcept { return FPeer.get(); }
+
+    // Fires OnClick; what a press of the control does.
+    void Click();
+    TNotifyEvent OnClick;
+
+    void Loaded() override;
+
+protected:
+    virtual NativeControlKind PeerKind() const noexcept = 0;
+    // The kind's default size, used while PlatformDefault is true.
+    virtual TPointF PlatformDefaultSize() const noexcept = 0;
+    // Derived constructors call this once their kind is known.
+    void ApplyPlatformDefaultSize();
+
+private:
+    friend class TForm;
+
+    void UpdatePeerBounds();
+    TPointF ParentClientSize() const noexcept;
+
+    TPointF FPosition;
+    TControlSize FSize;
+    int FTabOrder = -1;
+    TAlignLayout FAlign = TAlignLayout::None;
+    bool FVisible = true;
+    TAnchors FAnchors = TAnchors::Default();
+    TPointF FAnchorRules;
+    TPointF FOriginalParentSize;
+    bool FAnchorMove = false;
+    std::vector<std::string> FInteractiveGestures;
+    std::string FText;
+    TForm* FParent = nullptr;
+    std::unique_ptr<NativeControl> FPeer;
+};

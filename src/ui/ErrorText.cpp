@@ -1,0 +1,47 @@
+#include "ui/ErrorText.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace {
+// In UTF-8 every byte from 0x80 up belongs to a character above U+007F, whose last UTF-16 code
+// unit (a low surrogate for characters beyond the BMP) is above U+002E as well.
+bool EndsAboveFullStop(std::string_view text) noexcept
+{
+    return !text.empty() && static_cast<unsigned char>(text.back()) > 0x2E;
+}
+}
+
+std::string ErrorBoxText(const Exception& E)
+{
+    const Exception& base = E.GetBaseException();
+    std::string text = (&base != &E && !base.Message().empty()) ? base.Message() : E.Message();
+    if (EndsAboveFullStop(text))
+        text += '.';
+    return text;
+}
+
+std::string ApplicationErrorText(std::string_view className, std::string_view moduleName, const void* address)
+{
+    char addressText[2 * sizeof(void*) + 1];
+    std::snprintf(addressText, sizeof addressText, "%0*" PRIXPTR, static_cast<int>(2 * sizeof(void*)),
+                  reinterpret_cast<std::uintptr_t>(address));
+    std::string text = "Exception ";
+    text.append(className).append(" in module ").append(moduleName).append(" at ").append(addressText);
+    text.append(".\r\n\r\n");
+    return text;
+}
+
+std::string CurrentExceptionClassName()
+{
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type)
+        return {};
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type->name());
+}

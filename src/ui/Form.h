@@ -1,0 +1,108 @@
+#pragma once
+
+#include "runtime/Component.h"
+#include "ui/CloseAction.h"
+#include "ui/platform/NativeFormWindow.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TControl;
+
+// The target device a stored form was designed for; recorded, never acted on.
+struct TFormFactor {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::string> Devices;
+};
+
+// A top-level window with child controls that follow its client size by their anchors.
+// Build instances with ConstructForm (ui/FormConstruction.h): the stored description of the
+// class is read after the C++ constructors have run, then the after-construction step follows.
+class TForm : public TComponent, public FormWindowEvents {
+public:
+    static const TClassInfo ClassInfoData;
+    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+
+    // Create: the native window is made hidden; the class's stored description is to be read.
+    explicit TForm(TComponent* Owner);
+    // CreateNew: a bare form; no stored description is read and Dummy has no effect.
+    TForm(TComponent* Owner, int Dummy);
+    ~TForm() override;
+
+    // Reads the stored description named after the class, if the Create constructor asked for it.
+    void ReadStoredDescription();
+    // Runs once after construction: a layout pass, then OnCreate, then OnResize.
+    void AfterConstruction();
+
+    const std::string& Caption() const noexcept { return FCaption; }
+    void SetCaption(std::string_view caption);
+    int ClientWidth() const { return CurrentClientSize().Width; }
+    int ClientHeight() const { return CurrentClientSize().Height; }
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    // Recorded only: the window is first shown where the window system places a new window.
+    int Left() const noexcept { return FLeft; }
+    int Top() const noexcept { return FTop; }
+    void SetLeft(int left) noexcept { FLeft = left; }
+    void SetTop(int top) noexcept { FTop = top; }
+    TFormFactor& FormFactor() noexcept { return FFormFactor; }
+    int DesignerMasterStyle() const noexcept { return FDesignerMasterStyle; }
+    void SetDesignerMasterStyle(int value) noexcept { FDesignerMasterStyle = value; }
+
+    void Show();
+    bool Visible() const { return FWindow->Visible(); }
+    NativeFormWindow& Window() const noexcept { return *FWindow; }
+    ClientSize CurrentClientSize() const { return FWindow->GetClientSize(); }
+
+    // Asks CloseQuery, fires OnClose, then ends the application (main form) or hides the form.
+    void Close();
+    bool CloseQuery();
+
+    // Child order: a later child is painted over an earlier one and gets the mouse first.
+    const std::vector<TControl*>& Children() const noexcept { return FChildren; }
+    TControl* ControlAt(float x, float y) const noexcept;
+    TControl* FocusedControl() const;
+
+    // The layout pass: places every anchored child for a client area of W x H.
+    void LayoutChildren(int W, int H);
+    // Places one child by its anchor rules for a client area of W x H.
+    void ApplyAnchors(TControl& control, int W, int H);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnResize;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    void WindowResized() override;
+    void CloseRequested() override;
+    void TabPressed(bool backward) override;
+    void ControlClicked(NativeControl& control) override;
+
+private:
+    friend class TControl;
+
+    void InsertChild(TControl& control);
+    void RemoveChild(TControl& control) noexcept;
+    // A pass at the window's current client size, when that size is at least 1 x 1.
+    void RealignAtClientSize();
+    void MoveFocus(bool backward);
+    // Runs a window-system event; an Exception goes to the application's report and counts as handled.
+    template <class Handler>
+    void HandleEvent(Handler&& handler);
+
+    std::unique_ptr<NativeFormWindow> FWindow;
+    std::vector<TControl*> FChildren;
+    std::string FCaption;
+    int FLeft = 0;
+    int FTop = 0;
+    TFormFactor FFormFactor;
+    int FDesignerMasterStyle = 0;
+    ClientSize FRecordedOuterSize;
+    bool FDescriptionPending = false;
+    bool FShownOnce = false;
+    bool FClosing = false;
+    bool FDisableAlign = false;
+};

@@ -1,0 +1,36 @@
+#include "ui/Memo.h"
+
+#include "streaming/PropertyTable.h"
+#include "ui/StoredValue.h"
+
+namespace {
+void DiscardViewportExtent(TObject&, const StreamValue& value)
+{
+    // The viewport follows from the memo's size; the stored extent is checked and dropped.
+    StoredValue::ToFloat(value);
+}
+
+void CheckDataDetectorTypes(TObject&, const StreamValue& value)
+{
+    // No kind of data is detected in the text; the stored set is checked and dropped.
+    StoredValue::ToNames(value, {"PhoneNumber", "Link", "Address", "CalendarEvent"});
+}
+
+const PropertyEntry kMemoProperties[] = {
+    {"DataDetectorTypes", CheckDataDetectorTypes},
+    {"Viewport.Width", DiscardViewportExtent},
+    {"Viewport.Height", DiscardViewportExtent},
+};
+const PropertyTable kMemoPropertyTable{kMemoProperties};
+}
+
+const TClassInfo TMemo::ClassInfoData{.Name = "TMemo",
+                                      .Parent = &TControl::ClassInfoData,
+                                      .Create = [](TComponent* owner) -> TComponent* { return new TMemo(owner); },
+                                      .Properties = &kMemoPropertyTable};
+
+TMemo::TMemo(TComponent* AOwner) : TControl(AOwner)
+{
+    SetInteractiveGestures({"Pan", "LongTap", "DoubleTap"});
+    ApplyPlatformDefaultSize();
+}
