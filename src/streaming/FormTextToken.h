@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/Exception.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One piece of a string literal: a character written between quotes, or a raw code unit
+// written as #number (a byte of an 8-bit string, a UTF-16 unit of a wide string).
+struct StringPiece {
+    char32_t Value = 0;
+    bool Raw = false;
+
+    bool operator==(const StringPiece&) const = default;
+};
+
+struct FormTextToken {
+    enum class Type { Identifier, Integer, Float, String, Bits, Binary, Symbol, EndOfText };
+
+    Type Kind = Type::EndOfText;
+    // The identifier, the number as written, the symbol, or the hex digits of Bits and Binary.
+    std::string Text;
+    std::vector<StringPiece> Pieces;
+    std::size_t Line = 1;
+    std::size_t Column = 1;
+    // Where the token ends, so that a following "(" can be told to touch it.
+    std::size_t EndColumn = 1;
+
+    bool IsSymbol(char symbol) const { return Kind == Type::Symbol && Text.size() == 1 && Text[0] == symbol; }
+};
+
+// A malformed text form description: says what is wrong and where.
+inline EReadError FormTextError(std::size_t line, std::size_t column, std::string_view what)
+{
+    return EReadError("Malformed form text at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                      ": " + std::string(what));
+}
