@@ -6,7 +6,7 @@ mode=${1:-test}
 
 need_i386=0
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
-          xvfb openbox xdotool x11-utils imagemagick)
+          xvfb openbox xdotool wmctrl x11-utils imagemagick)
 if [ "$mode" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
              g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
