@@ -6,6 +6,7 @@
 #include "ui/platform/Platform.h"
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class TForm;
@@ -29,9 +30,11 @@ public:
 
     // Before Run builds the forms: records the pair and touches nothing. Afterwards: builds the form
     // at once, storing its address in reference before its constructor runs and null if building fails.
-    template <class T>
-    void CreateForm(T*& reference)
+    // The instance class is the variable's class unless given: CreateForm<TDerived>(variable).
+    template <class InstanceClass = void, class Variable>
+    void CreateForm(Variable*& reference)
     {
+        using T = std::conditional_t<std::is_void_v<InstanceClass>, Variable, InstanceClass>;
         PendingForm pending{&T::ClassInfoData, [this, &reference] { return ConstructForm<T>(this, reference); }};
         if (FFormsBuilt)
             pending.Build();
