@@ -19,13 +19,13 @@ enum FilerFlag : std::uint8_t {
 // One object of a component stream: class, component name, properties in stored order, children.
 struct ObjectRecord {
     // Present when the record starts with a flags byte; only its low four bits.
-    std::optional<std::uint8_t> FilerFlags;
+    std::optional<std::uint8_t> FilerFlags = {};
     // The child's position index, present exactly when FilerFlags holds ffChildPos.
-    std::optional<StreamValue> ChildPosition;
-    std::string ClassName;
-    std::string Name;
-    std::vector<PropertyRecord> Properties;
-    std::vector<ObjectRecord> Children;
+    std::optional<StreamValue> ChildPosition = {};
+    std::string ClassName = {};
+    std::string Name = {};
+    std::vector<PropertyRecord> Properties = {};
+    std::vector<ObjectRecord> Children = {};
     // Where the record starts in the bytes it was read from; 0 when built otherwise.
     std::size_t Offset = 0;
 

@@ -87,8 +87,8 @@ private:
 
 // One property as stored: a name, dotted for a sub-object's property, and its value.
 struct PropertyRecord {
-    std::string Name;
-    StreamValue Value;
+    std::string Name = {};
+    StreamValue Value = {};
     // Where the record starts in the bytes it was read from; 0 when built otherwise.
     std::size_t Offset = 0;
 
@@ -97,8 +97,8 @@ struct PropertyRecord {
 
 // One item of a collection value: an optional integer order, then its properties.
 struct CollectionItem {
-    std::optional<StreamValue> Order;
-    std::vector<PropertyRecord> Properties;
+    std::optional<StreamValue> Order = {};
+    std::vector<PropertyRecord> Properties = {};
 
     bool operator==(const CollectionItem&) const = default;
 };

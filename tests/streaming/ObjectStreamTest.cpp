@@ -1,0 +1,160 @@
+#include "ByteBuilder.h"
+#include "EveryKindTree.h"
+#include "runtime/Exception.h"
+#include "streaming/FormTextParser.h"
+#include "streaming/FormTextPrinter.h"
+#include "streaming/ObjectStreamReader.h"
+#include "streaming/ObjectStreamWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+extern const std::span<const std::uint8_t> TestStoredFormBytes;
+
+namespace {
+using Bytes = std::vector<std::uint8_t>;
+
+std::string ReadError(const Bytes& bytes)
+{
+    try {
+        ObjectStreamReader::Read(bytes);
+    } catch (const EReadError& error) {
+        return error.Message();
+    }
+    return "no error";
+}
+}
+
+TEST(ObjectStream, EveryKindSurvivesBinaryAndTextRoundTrips)
+{
+    const ObjectRecord tree = EveryKindTree();
+    const Bytes bytes = ObjectStreamWriter::Write(tree);
+    const ObjectRecord read = ObjectStreamReader::Read(bytes);
+    EXPECT_EQ(read, tree);
+    EXPECT_EQ(ObjectStreamWriter::Write(read), bytes);
+
+    const std::string text = FormTextPrinter::Print(read);
+    const ObjectRecord parsed = FormTextParser::Parse(text);
+    EXPECT_EQ(parsed, tree) << text;
+    EXPECT_EQ(ObjectStreamWriter::Write(parsed), bytes) << text;
+}
+
+TEST(ObjectStream, StoredFormRoundTripsThroughTextByteForByte)
+{
+    const Bytes original(TestStoredFormBytes.begin(), TestStoredFormBytes.end());
+    const ObjectRecord tree = ObjectStreamReader::Read(original);
+    ASSERT_EQ(tree.Children.size(), 3u);
+    EXPECT_EQ(tree.Children[2].Name, "Edit1");
+    EXPECT_EQ(ObjectStreamWriter::Write(FormTextParser::Parse(FormTextPrinter::Print(tree))), original);
+}
+
+TEST(ObjectStream, IntegersTakeTheNarrowestKind)
+{
+    struct Case {
+        std::int64_t Value;
+        TValueType Kind;
+        std::size_t Size;
+    };
+    const Case cases[] = {
+        {0, TValueType::vaInt8, 1},           {127, TValueType::vaInt8, 1},
+        {-128, TValueType::vaInt8, 1},        {128, TValueType::vaInt16, 2},
+        {-129, TValueType::vaInt16, 2},       {32767, TValueType::vaInt16, 2},
+        {32768, TValueType::vaInt32, 4},      {-32769, TValueType::vaInt32, 4},
+        {2147483647, TValueType::vaInt32, 4}, {2147483648LL, TValueType::vaInt64, 8},
+        {-2147483649LL, TValueType::vaInt64, 8},
+    };
+    for (const Case& c : cases) {
+        ObjectRecord tree{.ClassName = "T"};
+        tree.Properties.push_back({"P", StreamValue::Integer(c.Value)});
+        const Bytes bytes = ObjectStreamWriter::Write(tree);
+        // "TPF0", class, empty name, "P", kind, value, two terminators.
+        ASSERT_EQ(bytes.size(), 4 + 2 + 1 + 2 + 1 + c.Size + 2) << c.Value;
+        EXPECT_EQ(bytes[9], static_cast<std::uint8_t>(c.Kind)) << c.Value;
+        EXPECT_EQ(ObjectStreamReader::Read(bytes).Properties[0].Value.AsInteger(), c.Value);
+    }
+}
+
+TEST(ObjectStream, MalformedStreamsNameTheProblemAndItsOffset)
+{
+    struct Case {
+        const char* Name;
+        Bytes Stream;
+        const char* Message;
+    };
+    const auto deepObjects = [] {
+        Bytes bytes{'T', 'P', 'F', '0'};
+        for (int i = 0; i < 40; ++i)
+            bytes.insert(bytes.end(), {1, 'T', 0, 0});
+        return bytes;
+    }();
+    const auto deepLists = [] {
+        Bytes bytes = ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P"});
+        bytes.insert(bytes.end(), 40, 0x01);
+        return bytes;
+    }();
+    const Case cases[] = {
+        {"empty", {}, "byte 0: the stream does not start with the signature TPF0"},
+        {"wrong signature", ByteBuilder::Of({"TPF1", 1, "T", 0, 0, 0}), "byte 0: the stream does not start"},
+        {"signature only", ByteBuilder::Of({"TPF0"}), "byte 4: unexpected end of the stream"},
+        {"trailing bytes", ByteBuilder::Of({"TPF0", 1, "T", 0, 0, 0, 0}), "byte 9: unexpected bytes after"},
+        {"unknown kind", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 22}), "byte 9: unknown value kind 22"},
+        {"end marker as value", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 0}), "byte 9: an end-of-list marker"},
+        {"wide string past end", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 18, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0}),
+         "byte 10: a wide string length that runs past the end"},
+        {"long string past end", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 12, 0xFF, 0xFF, 0xFF, 0xFF}),
+         "byte 10: a string length that runs past the end"},
+        {"binary past end", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 10, 3, 0, 0, 0, 1, 2}),
+         "byte 10: a binary value length that runs past"},
+        {"short string past end", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 6, 200, 'a'}),
+         "byte 11: a string that runs past the end"},
+        {"class name not an identifier", ByteBuilder::Of({"TPF0", 2, "1T", 0, 0, 0}),
+         "byte 4: a class name that is not an identifier"},
+        {"empty property name cannot start a value", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, ".", 8, 0, 0}),
+         "byte 7: a property name that is not an identifier"},
+        {"ident value not an identifier", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 7, 2, "a b", 0, 0}),
+         "byte 10: an identifier value that is not an identifier"},
+        {"unknown filer flag", ByteBuilder::Of({"TPF0", 0xF8, 1, "T", 0, 0, 0}), "byte 4: unknown filer flags"},
+        {"empty filer flags", ByteBuilder::Of({"TPF0", 0xF0, 1, "T", 0, 0, 0}), "byte 4: a filer flags byte that sets"},
+        {"child position not an integer", ByteBuilder::Of({"TPF0", 0xF2, 8, 1, "T", 0, 0, 0}),
+         "byte 5: the child position is not an integer"},
+        {"collection item without list marker", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 14, 2, 5, 8, 0, 0, 0}),
+         "byte 10: a collection item that does not start"},
+        {"objects nested too deep", deepObjects, "nesting deeper than 32 levels"},
+        {"lists nested too deep", deepLists, "nesting deeper than 32 levels"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(ReadError(c.Stream).find(c.Message), std::string::npos)
+            << c.Name << ": got \"" << ReadError(c.Stream) << "\"";
+}
+
+TEST(ObjectStream, EveryTruncationOfTheStoredFormIsAReadError)
+{
+    const Bytes whole(TestStoredFormBytes.begin(), TestStoredFormBytes.end());
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+        const std::string message = ReadError(cut);
+        EXPECT_NE(message.find("Malformed form description at byte"), std::string::npos)
+            << "cut at " << length << ": " << message;
+    }
+}
+
+TEST(ObjectStream, WriterRefusesTreesItCannotEncode)
+{
+    struct Case {
+        const char* Name;
+        ObjectRecord Tree;
+    };
+    ObjectRecord badProperty{.ClassName = "T"};
+    badProperty.Properties.push_back({"not a name", StreamValue::Integer(1)});
+    ObjectRecord flagWithoutPosition{.FilerFlags = ffChildPos, .ClassName = "T"};
+    const Case cases[] = {
+        {"class name not an identifier", ObjectRecord{.ClassName = "9T"}},
+        {"class name too long for its length byte", ObjectRecord{.ClassName = std::string(240, 'T')}},
+        {"property name not an identifier", badProperty},
+        {"child-position flag without a position", flagWithoutPosition},
+    };
+    for (const Case& c : cases)
+        EXPECT_THROW(ObjectStreamWriter::Write(c.Tree), EWriteError) << c.Name;
+}
