@@ -4,7 +4,6 @@
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/PropertyTable.h"
 
-#include <ranges>
 
 void ComponentReader::Read(std::span<const std::uint8_t> bytes, TComponent& root, const SetParentHook& setParent)
 {
@@ -115,7 +114,7 @@ void ComponentReader::ApplyProperty(TComponent& target, const PropertyEntry& ent
 
 void ComponentReader::FreeCreated() noexcept
 {
-    for (TComponent* component : std::views::reverse(FCreated))
-        delete component;
+    for (auto component = FCreated.rbegin(); component != FCreated.rend(); ++component)
+        delete *component;
     FCreated.clear();
 }

@@ -6,7 +6,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 constexpr std::size_t kBinaryBytesPerLine = 32;
@@ -33,12 +32,12 @@ std::string Shortest(Float value)
 std::string ExtendedDecimal(double value)
 {
     char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.18f", value);
-    if (length > 0 && static_cast<std::size_t>(length) < sizeof buffer) {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 18);
+    if (result.ec == std::errc()) {
         double back = 0;
-        std::from_chars(buffer, buffer + length, back);
+        std::from_chars(buffer, result.ptr, back);
         if (std::bit_cast<std::uint64_t>(back) == std::bit_cast<std::uint64_t>(value))
-            return std::string(buffer, static_cast<std::size_t>(length));
+            return std::string(buffer, result.ptr);
     }
     std::string text = Shortest(value);
     if (text.find_first_of(".e") == std::string::npos)
