@@ -49,6 +49,7 @@ public:
     void SetLeft(int left) noexcept { FLeft = left; }
     void SetTop(int top) noexcept { FTop = top; }
     TFormFactor& FormFactor() noexcept { return FFormFactor; }
+    const TFormFactor& FormFactor() const noexcept { return FFormFactor; }
     int DesignerMasterStyle() const noexcept { return FDesignerMasterStyle; }
     void SetDesignerMasterStyle(int value) noexcept { FDesignerMasterStyle = value; }
 

@@ -36,6 +36,7 @@ std::optional<std::span<const std::uint8_t>> HeadlessPlatform::FindDataResource(
 
 void HeadlessPlatform::AddDataResource(std::string name, std::vector<std::uint8_t> bytes)
 {
+    std::erase_if(FResources, [&](const StoredResource& r) { return SameText(r.Name, name); });
     FResources.push_back({std::move(name), std::move(bytes)});
 }
 

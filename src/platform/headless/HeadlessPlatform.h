@@ -29,6 +29,7 @@ public:
 
     HeadlessEventLoop& Queue() noexcept { return FLoop; }
     HeadlessDialogs& Boxes() noexcept { return FDialogs; }
+    // Adds a resource, replacing one of the same name.
     void AddDataResource(std::string name, std::vector<std::uint8_t> bytes);
 
     // Posts an action on the topmost shown window, found when the message is dispatched; with no

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ApplicationFixture.h"
+
+#include "app/AppResources.h"
+#include "app/Unit1.h"
+#include "platform/headless/HeadlessControl.h"
+
+#include <string>
+#include <vector>
+
+// Where the three controls stand.
+struct Placement {
+    TRectF Memo;
+    TRectF Edit;
+    TRectF Button;
+    bool operator==(const Placement&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TRectF& r)
+{
+    return out << "(" << r.Left << ", " << r.Top << ") " << r.Width << " x " << r.Height;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Placement& p)
+{
+    return out << "Memo1 " << p.Memo << ", Edit1 " << p.Edit << ", Button1 " << p.Button;
+}
+
+// The formulas for a client area of W x H.
+inline Placement ExpectedPlacement(int W, int H)
+{
+    const auto w = static_cast<float>(W);
+    const auto h = static_cast<float>(H);
+    return {{8, 40, std::max(0.0f, w - 16), std::max(0.0f, h - 47)}, {w - 273, 8, 185, 22}, {w - 89, 8, 80, 22}};
+}
+
+inline Placement PlacementOf(const TForm1& form)
+{
+    return {form.Memo1->BoundsRect(), form.Edit1->BoundsRect(), form.Button1->BoundsRect()};
+}
+
+// What the window system shows: the peers' bounds.
+inline Placement PeerPlacementOf(const TForm1& form)
+{
+    auto peer = [](const TControl* c) { return static_cast<const HeadlessControl*>(c->Peer())->Bounds(); };
+    return {peer(form.Memo1), peer(form.Edit1), peer(form.Button1)};
+}
+
+inline std::vector<std::uint8_t> StoredForm1Description()
+{
+    const std::span<const std::uint8_t> bytes = AppDataResources().front().Bytes;
+    return {bytes.begin(), bytes.end()};
+}
+
+inline HeadlessWindow& WindowOf(const TForm& form)
+{
+    return static_cast<HeadlessWindow&>(form.Window());
+}
+
+// The application with the program's stored description.
+class Form1Fixture : public ApplicationFixture {
+protected:
+    Form1Fixture() { platform.AddDataResource("TFORM1", StoredForm1Description()); }
+    ~Form1Fixture() override { Form1 = nullptr; }
+};

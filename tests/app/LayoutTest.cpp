@@ -1,0 +1,142 @@
+#include "Form1Fixture.h"
+
+#include <bit>
+#include <random>
+
+namespace {
+// Form1 built and shown, as Run leaves it.
+class LayoutTest : public Form1Fixture {
+protected:
+    LayoutTest()
+    {
+        ConstructForm<TForm1>(Application, Form1);
+        Form1->Show();
+    }
+
+    HeadlessWindow& window() { return WindowOf(*Form1); }
+
+    void ExpectPlacementFor(int W, int H)
+    {
+        EXPECT_EQ(Form1->ClientWidth(), W);
+        EXPECT_EQ(Form1->ClientHeight(), H);
+        EXPECT_EQ(PlacementOf(*Form1), ExpectedPlacement(W, H));
+        EXPECT_EQ(PeerPlacementOf(*Form1), ExpectedPlacement(W, H));
+    }
+};
+
+TEST_F(LayoutTest, ControlsFollowTheClientSize)
+{
+    const std::pair<int, int> sizes[] = {
+        {529, 312}, {629, 362}, {200, 100}, {10, 312}, {529, 40}, {16, 47}, {15, 46},
+        {1, 1},     {273, 30},  {89, 8},    {3000, 2000}, {530, 313}, {528, 311},
+    };
+    for (auto [W, H] : sizes) {
+        SCOPED_TRACE(testing::Message() << W << " x " << H);
+        window().UserResize(W, H);
+        ExpectPlacementFor(W, H);
+    }
+}
+
+TEST_F(LayoutTest, WorkedExampleAndStoredLayout)
+{
+    ExpectPlacementFor(529, 312);
+    EXPECT_EQ(PlacementOf(*Form1), (Placement{{8, 40, 513, 265}, {256, 8, 185, 22}, {440, 8, 80, 22}}));
+    window().UserResize(629, 362);
+    EXPECT_EQ(PlacementOf(*Form1), (Placement{{8, 40, 613, 315}, {356, 8, 185, 22}, {540, 8, 80, 22}}));
+}
+
+TEST_F(LayoutTest, ACutMemoComesBackWhenTheWindowGrows)
+{
+    window().UserResize(10, 40);
+    EXPECT_EQ(Form1->Memo1->BoundsRect(), (TRectF{8, 40, 0, 0}));
+    window().UserResize(629, 312);
+    EXPECT_EQ(Form1->Memo1->Size().Width, 613);
+    ExpectPlacementFor(629, 312);
+}
+
+TEST_F(LayoutTest, MinimiseRestoreAndMovesChangeNothing)
+{
+    window().UserResize(700, 400);
+    const Placement before = PlacementOf(*Form1);
+    window().Minimize();
+    window().MoveTo(300, 200);
+    EXPECT_EQ(PlacementOf(*Form1), before);
+    window().Restore();
+    window().MoveTo(5, 5);
+    EXPECT_EQ(PlacementOf(*Form1), before);
+    ExpectPlacementFor(700, 400);
+}
+
+TEST_F(LayoutTest, MaximiseAndRestoreGiveTheFormulaValues)
+{
+    window().Maximize();
+    const ClientSize maximised = Form1->Window().GetClientSize();
+    EXPECT_GT(maximised.Width, 529);
+    ExpectPlacementFor(maximised.Width, maximised.Height);
+    window().Restore();
+    ExpectPlacementFor(529, 312);
+}
+
+TEST_F(LayoutTest, ADpiChangeKeepsTheLogicalLayout)
+{
+    for (float scale : {1.5f, 2.0f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        window().ChangeScale(scale);
+        EXPECT_EQ(Form1->Window().Scale(), scale);
+        ExpectPlacementFor(529, 312);
+    }
+}
+
+TEST_F(LayoutTest, NothingHappensBeforeTheFirstShowing)
+{
+    TForm1* hidden = nullptr;
+    const std::unique_ptr<TForm1> owned(ConstructForm<TForm1>(nullptr, hidden));
+    WindowOf(*hidden).UserResize(700, 500);
+    EXPECT_EQ(PlacementOf(*hidden), ExpectedPlacement(529, 312)) << "a change of size is only recorded";
+    hidden->Show();
+    EXPECT_EQ(PlacementOf(*hidden), ExpectedPlacement(700, 500)) << "the first showing runs the pass";
+}
+
+// Any history of resizes ending at W x H leaves the controls bit for bit where one resize puts them.
+TEST_F(LayoutTest, ResizeHistoryLeavesNoTrace)
+{
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> extent(1, 1600);
+    std::uniform_int_distribution<int> step(0, 5);
+    std::uniform_int_distribution<int> length(1, 12);
+    auto bits = [](const Placement& p) {
+        std::vector<std::uint32_t> out;
+        for (const TRectF& r : {p.Memo, p.Edit, p.Button})
+            for (float v : {r.Left, r.Top, r.Width, r.Height})
+                out.push_back(std::bit_cast<std::uint32_t>(v));
+        return out;
+    };
+    for (int sequence = 0; sequence < 2000; ++sequence) {
+        TForm1* walked = nullptr;
+        const std::unique_ptr<TForm1> ownedWalked(ConstructForm<TForm1>(nullptr, walked));
+        walked->Show();
+        HeadlessWindow& w = WindowOf(*walked);
+        for (int i = length(random); i > 0; --i) {
+            switch (step(random)) {
+            case 0: w.Maximize(); break;
+            case 1: w.Minimize(); break;
+            case 2: w.Restore(); break;
+            case 3: w.MoveTo(extent(random), extent(random)); break;
+            default: w.UserResize(extent(random), extent(random)); break;
+            }
+        }
+        const int W = extent(random);
+        const int H = extent(random);
+        w.Restore();
+        w.UserResize(W, H);
+
+        TForm1* direct = nullptr;
+        const std::unique_ptr<TForm1> ownedDirect(ConstructForm<TForm1>(nullptr, direct));
+        direct->Show();
+        WindowOf(*direct).UserResize(W, H);
+
+        ASSERT_EQ(bits(PlacementOf(*walked)), bits(PlacementOf(*direct))) << "sequence " << sequence;
+        ASSERT_EQ(PlacementOf(*direct), ExpectedPlacement(W, H)) << "sequence " << sequence;
+    }
+}
+}

@@ -1,0 +1,125 @@
+#include "ProgramFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace {
+using testing::Matcher;
+using testing::MatchesRegex;
+using testing::StrEq;
+
+enum class Where {
+    // Thrown by Button1's OnClick while the loop runs; the loop goes on and a close ends it.
+    Handler,
+    // Thrown while Run shows the main form; AppMain reports it.
+    OutOfRun,
+    // HandleException called with no exception being handled, from a message.
+    NoCurrentException,
+};
+
+struct ReportCase {
+    const char* What;
+    Where Place;
+    std::function<void()> Throw;
+    // The boxes expected, title and text; none for a silent case.
+    std::vector<std::pair<std::string, Matcher<std::string>>> Boxes;
+};
+
+template <class E = Exception>
+std::function<void()> Throws(std::string message)
+{
+    return [message] { throw E(message); };
+}
+
+std::function<void()> ThrowsWrapped(std::string outer, std::string base)
+{
+    return [outer, base] {
+        auto innermost = std::make_shared<Exception>(base);
+        auto middle = std::make_shared<Exception>("middle", innermost);
+        throw Exception(outer, middle);
+    };
+}
+
+const ReportCase kReportCases[] = {
+    {"ends in a letter", Where::Handler, Throws("Disk full"), {{"Error", StrEq("Disk full.")}}},
+    {"ends in a digit", Where::Handler, Throws("code 42"), {{"Error", StrEq("code 42.")}}},
+    {"ends in a full stop", Where::Handler, Throws("Done."), {{"Error", StrEq("Done.")}}},
+    {"ends in a question mark", Where::Handler, Throws("Why?"), {{"Error", StrEq("Why?.")}}},
+    {"ends in an exclamation mark", Where::Handler, Throws("Stop!"), {{"Error", StrEq("Stop!")}}},
+    {"ends in a closing parenthesis", Where::Handler, Throws("(see above)"), {{"Error", StrEq("(see above)")}}},
+    {"ends in a space", Where::Handler, Throws("trailing "), {{"Error", StrEq("trailing ")}}},
+    {"ends in a hyphen", Where::Handler, Throws("half-"), {{"Error", StrEq("half-")}}},
+    {"ends in Japanese", Where::Handler, Throws("エラーです"), {{"Error", StrEq("エラーです.")}}},
+    {"ends beyond the BMP", Where::Handler, Throws("oops 😀"), {{"Error", StrEq("oops 😀.")}}},
+    {"empty", Where::Handler, Throws(""), {{"Error", StrEq("")}}},
+    {"base exception's message wins", Where::Handler, ThrowsWrapped("outer", "root cause"),
+     {{"Error", StrEq("root cause.")}}},
+    {"empty base message keeps its own", Where::Handler, ThrowsWrapped("outer!", ""), {{"Error", StrEq("outer!")}}},
+    {"EAbort in a handler is silent", Where::Handler, Throws<EAbort>("abandoned"), {}},
+    {"EAbort out of Run is shown", Where::OutOfRun, Throws<EAbort>("abandoned"), {{"Error", StrEq("abandoned.")}}},
+    {"Exception out of Run", Where::OutOfRun, Throws<EReadError>("bad stream"), {{"Error", StrEq("bad stream.")}}},
+    {"non-exception in a handler", Where::Handler, [] { throw 42; },
+     {{"Application Error", MatchesRegex("Exception int in module anchordemo at [0-9A-F]+\\.\r\n\r\n")}}},
+    {"non-exception out of Run", Where::OutOfRun, [] { throw std::runtime_error("hidden"); },
+     {{"Error", StrEq("")}}},
+    {"no current exception", Where::NoCurrentException, nullptr, {{"Error", StrEq("Handled null exception.")}}},
+};
+
+void PrintTo(const ReportCase& row, std::ostream* out)
+{
+    *out << row.What;
+}
+
+class ReportingTest : public ProgramFixture, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(ReportingTest, ShowsTheExpectedBoxesAndEndsWithExitCodeZero)
+{
+    const ReportCase& row = GetParam();
+    switch (row.Place) {
+    case Where::Handler:
+        platform.Queue().AddScriptStep([&] {
+            Form1->Button1->OnClick = [&](TObject*) { row.Throw(); };
+            platform.PostClick(500, 19);
+        });
+        break;
+    case Where::OutOfRun:
+        platform.SetOnWindowShown([&](HeadlessWindow&) { row.Throw(); });
+        break;
+    case Where::NoCurrentException:
+        platform.Queue().AddScriptStep([&] { platform.Queue().Post([] { Application->HandleException(Form1); }); });
+        break;
+    }
+    const HeadlessWindow* mainWindow = nullptr;
+    if (row.Place != Where::OutOfRun) {
+        // After the report the window still takes input, and closing it ends the program.
+        platform.Queue().AddScriptStep([&] {
+            mainWindow = platform.TopWindow();
+            platform.PostTab();
+            platform.PostClose();
+        });
+    }
+
+    EXPECT_EQ(RunApp(), 0);
+
+    const std::vector<MessageBoxRecord>& shown = platform.Boxes().Shown();
+    ASSERT_EQ(shown.size(), row.Boxes.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].Title, row.Boxes[i].first);
+        EXPECT_THAT(shown[i].Text, row.Boxes[i].second);
+        EXPECT_EQ(shown[i].Icon, DialogIcon::Error);
+        const bool ownedByTheForm = row.Place != Where::OutOfRun && shown[i].Title == "Error";
+        EXPECT_EQ(shown[i].Owner, ownedByTheForm ? mainWindow : nullptr);
+    }
+    EXPECT_FALSE(platform.Queue().ScriptExhausted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ReportingTest, testing::ValuesIn(kReportCases),
+                         [](const testing::TestParamInfo<ReportCase>& row) {
+                             std::string name = row.param.What;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+}
