@@ -1,0 +1,38 @@
+#include "ThrowingForm.h"
+
+#include "runtime/Exception.h"
+
+#include <stdexcept>
+
+namespace {
+
+const PublishedMethod kThrowingFormMethods[] = {
+    {"FormCreate",
+     [](TObject& instance) -> TNotifyEvent {
+         auto* form = &static_cast<TThrowingForm&>(instance);
+         return [form](TObject* Sender) { form->FormCreate(Sender); };
+     }},
+};
+
+} // namespace
+
+const TClassInfo TThrowingForm::ClassInfoData{
+    .Name = "TThrowingForm", .Parent = &TForm1::ClassInfoData, .Methods = kThrowingFormMethods};
+
+TThrowingForm::TThrowingForm(TComponent* Owner) : TForm1(Owner) {}
+
+void TThrowingForm::FormCreate(TObject* Sender)
+{
+    switch (Planted) {
+    case Failure::InFormCreate:
+        throw Exception("Form creation failed");
+    case Failure::InClickHandler:
+        TForm1::FormCreate(Sender);
+        Button1->OnClick = [](TObject*) { throw Exception("Button handler failed"); };
+        return;
+    case Failure::ForeignObjectInClickHandler:
+        TForm1::FormCreate(Sender);
+        Button1->OnClick = [](TObject*) { throw std::runtime_error("not an Exception"); };
+        return;
+    }
+}

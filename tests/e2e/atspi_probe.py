@@ -1,0 +1,65 @@
+"""Prints, as JSON, the controls (texts, buttons, labels) of one application as seen on the accessibility bus:
+role, name, states, text and extents relative to the top-level window."""
+
+import json
+import sys
+
+import pyatspi
+
+TEXT_LIMIT = 4096
+
+
+def describe(accessible):
+    states = accessible.getState()
+    entry = {
+        "role": accessible.getRoleName(),
+        "name": accessible.name,
+        "focused": states.contains(pyatspi.STATE_FOCUSED),
+        "multi_line": states.contains(pyatspi.STATE_MULTI_LINE),
+        "extents": None,
+        "text": None,
+        "characters": None,
+    }
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        entry["extents"] = [box.x, box.y, box.width, box.height]
+    except NotImplementedError:
+        pass
+    try:
+        text = accessible.queryText()
+        entry["characters"] = text.characterCount
+        entry["text"] = text.getText(0, min(text.characterCount, TEXT_LIMIT))
+    except NotImplementedError:
+        pass
+    return entry
+
+
+def controls_of(application):
+    found = []
+
+    def walk(node, depth):
+        for child in node:
+            if child is None:
+                continue
+            if child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_ENTRY,
+                                   pyatspi.ROLE_LABEL):
+                found.append(describe(child))
+            elif depth < 4:
+                walk(child, depth + 1)
+    walk(application, 0)
+    return found
+
+
+def main():
+    wanted = sys.argv[1]
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        if application is not None and application.name == wanted:
+            print(json.dumps(controls_of(application), ensure_ascii=False))
+            return 0
+    print("[]")
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

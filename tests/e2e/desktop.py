@@ -1,0 +1,212 @@
+"""A private X desktop for end-to-end tests: Xvfb, openbox, a D-Bus session with the
+accessibility bus, and the program under test, all stopped again by close()."""
+
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "FMX フォームのサイズ変更にコンポーネント位置を追従"
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The accessibility bindings come from the distribution, so its own interpreter runs the probe.
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def wait_for(condition, timeout=30.0, interval=0.05, what="condition"):
+    """Polls condition() until it returns a true value; fails after a generous bound."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Desktop:
+    def __init__(self):
+        self._processes = []
+        self.errors = []
+        self.env = dict(os.environ)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM"):
+            self.env.pop(name, None)
+        self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="e2e-runtime-")
+        os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
+        try:
+            self._start_display()
+            self._start_session_bus()
+            self._start_window_manager()
+        except BaseException:
+            self.close()
+            raise
+
+    def _spawn(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        self._processes.append(process)
+        return process
+
+    def _start_display(self):
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
+                     "-nolisten", "tcp"], pass_fds=(write_end,),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            number = reader.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+
+    def _start_session_bus(self):
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, text=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_window_manager(self):
+        # openbox now and then gives up while the display is still settling: start it again then.
+        for _ in range(3):
+            manager = self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, text=True)
+            ready = wait_for(lambda: manager.poll() is not None or "window id" in self.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), what="the window manager")
+            if manager.poll() is None and ready:
+                return
+            self.errors.append(manager.stderr.read())
+        raise RuntimeError("openbox did not start: " + " | ".join(self.errors))
+
+    def run(self, *args, check=True, timeout=60):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def start(self, *args, extra_env=None):
+        """Starts a program on this desktop; it is stopped in close() if still running."""
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(extra_env or {}))
+        process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self._processes.append(process)
+        return process
+
+    def find_window(self, title, timeout=30.0):
+        pattern = "^" + re.escape(title) + "$"
+
+        def visible_window():
+            found = self.run("xdotool", "search", "--onlyvisible", "--name", pattern, check=False).split()
+            return found[0] if found else None
+        return wait_for(visible_window, timeout, what=f"a window titled {title!r}")
+
+    def window_exists(self, title):
+        pattern = "^" + re.escape(title) + "$"
+        return bool(self.run("xdotool", "search", "--onlyvisible", "--name", pattern, check=False).split())
+
+    def client_geometry(self, window):
+        """(x, y, width, height) of the window's client area in screen pixels, and its map state."""
+        info = self.run("xwininfo", "-id", window)
+
+        def field(name):
+            return re.search(rf"{name}:\s+(\S+)", info).group(1)
+        return (int(field("Absolute upper-left X")), int(field("Absolute upper-left Y")),
+                int(field("Width")), int(field("Height")))
+
+    def map_state(self, window):
+        return re.search(r"Map State:\s+(\S+)", self.run("xwininfo", "-id", window)).group(1)
+
+    def activate(self, window):
+        self.run("xdotool", "windowactivate", "--sync", window, check=False)
+        wait_for(lambda: self.run("xdotool", "getactivewindow", check=False).strip() == window,
+                 what="the window to become active")
+
+    def wm_state(self, window, action, *properties):
+        self.run("wmctrl", "-i", "-r", window, "-b", ",".join((action,) + properties))
+
+    def close_window(self, window):
+        """The window manager's close (_NET_CLOSE_WINDOW), as its close button does."""
+        self.run("wmctrl", "-i", "-c", window)
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        self.run("xdotool", "type", "--delay", "20", text)
+
+    def click(self, x, y):
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", path)
+
+    def controls(self, application="anchordemo", minimum=3, timeout=30.0):
+        """The program's accessible controls as the accessibility bus reports them."""
+        def probe():
+            result = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "atspi_probe.py"), application],
+                                    env=self.env, capture_output=True, text=True, timeout=60)
+            if result.returncode != 0:
+                return None
+            controls = json.loads(result.stdout)
+            return controls if len(controls) >= minimum else None
+        return wait_for(probe, timeout, interval=0.3, what=f"the accessible controls of {application}")
+
+    def close(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+            for stream in (process.stdout, process.stderr):
+                if stream:
+                    stream.close()
+        self._processes.clear()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def expected_layout(width, height):
+    """Where the anchor rules put the controls in a width × height client area (logical units)."""
+    return {
+        "memo": [8, 40, max(0, width - 16), max(0, height - 47)],
+        "edit": [width - 273, 8, 185, 22],
+        "button": [width - 89, 8, 80, 22],
+    }
+
+
+def observed_layout(controls, client):
+    """The memo, edit and button extents from the accessibility bus, relative to the client area."""
+    x0, y0 = client[0], client[1]
+    layout = {}
+    for control in controls:
+        if control["role"] == "push button":
+            name = "button"
+        elif control["role"] == "text":
+            name = "memo" if control["multi_line"] else "edit"
+        else:
+            continue
+        x, y, w, h = control["extents"]
+        layout[name] = [x - x0, y - y0, w, h]
+    return layout
+
+
+def control_named(controls, name):
+    """The accessible entry of the memo, the edit or the button."""
+    for control in controls:
+        role = control["role"]
+        if (name == "button" and role == "push button") or \
+           (name == "memo" and role == "text" and control["multi_line"]) or \
+           (name == "edit" and role == "text" and not control["multi_line"]):
+            return control
+    raise AssertionError(f"no {name} among {controls}")

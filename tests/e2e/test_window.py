@@ -1,0 +1,124 @@
+"""The window from outside: title, client size, the controls' places after window-manager
+resizes, maximise, minimise, restore, extreme sizes, and how the program ends."""
+
+import os
+import signal
+import subprocess
+import tempfile
+import unittest
+
+from desktop import TITLE, Desktop, control_named, expected_layout, observed_layout, wait_for
+
+PROGRAM = os.environ["ANCHORDEMO"]
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.program = self.desktop.start(PROGRAM)
+        self.window = self.desktop.find_window(TITLE)
+
+    def client_size(self):
+        return self.desktop.client_geometry(self.window)[2:]
+
+    def resize_client(self, width, height):
+        self.desktop.run("xdotool", "windowsize", self.window, str(width), str(height))
+        wait_for(lambda: self.client_size() == (width, height), what=f"client {width}x{height}")
+
+    def assert_layout_follows_client(self):
+        def settled():
+            client = self.desktop.client_geometry(self.window)
+            observed = observed_layout(self.desktop.controls(), client)
+            return observed if observed == expected_layout(*client[2:]) else None
+        try:
+            wait_for(settled, timeout=20, interval=0.2, what="the anchored layout")
+        except AssertionError:
+            client = self.desktop.client_geometry(self.window)
+            self.assertEqual(observed_layout(self.desktop.controls(), client), expected_layout(*client[2:]))
+
+    def test_first_showing(self):
+        self.assertEqual(self.desktop.run("xdotool", "getwindowname", self.window).rstrip("\n"), TITLE)
+        self.assertEqual(self.client_size(), (529, 312))
+        self.assert_layout_follows_client()
+        controls = self.desktop.controls()
+        self.assertEqual(control_named(controls, "button")["name"], "Button1")
+        self.assertTrue(control_named(controls, "memo")["multi_line"])
+        self.assertEqual([c["role"] for c in controls], ["text", "push button", "text"])
+        self.assertFalse(any(c["focused"] for c in controls))
+
+    def test_resizes_by_the_window_manager(self):
+        for width, height in [(700, 500), (400, 200), (1000, 300), (300, 700), (529, 312), (240, 60)]:
+            with self.subTest(size=(width, height)):
+                self.resize_client(width, height)
+                self.assert_layout_follows_client()
+
+    def test_maximise_minimise_restore(self):
+        self.resize_client(600, 350)
+        self.desktop.wm_state(self.window, "add", "maximized_vert", "maximized_horz")
+        wait_for(lambda: self.client_size()[0] > 1800, what="the maximised window")
+        maximised = self.client_size()
+        self.assert_layout_follows_client()
+
+        self.desktop.run("xdotool", "windowminimize", "--sync", self.window)
+        wait_for(lambda: self.desktop.map_state(self.window) != "IsViewable", what="the minimised window")
+        self.assertIsNone(self.program.poll())
+
+        self.desktop.run("wmctrl", "-i", "-a", self.window)
+        wait_for(lambda: self.desktop.map_state(self.window) == "IsViewable", what="the restored window")
+        self.assertEqual(self.client_size(), maximised)
+        self.assert_layout_follows_client()
+
+        self.desktop.wm_state(self.window, "remove", "maximized_vert", "maximized_horz")
+        wait_for(lambda: self.client_size() == (600, 350), what="the window back at its size")
+        self.assert_layout_follows_client()
+
+    def test_screenshot_shows_the_memo_where_the_rules_put_it(self):
+        self.resize_client(700, 400)
+        self.assert_layout_follows_client()
+        x0, y0, width, height = self.desktop.client_geometry(self.window)
+        with tempfile.TemporaryDirectory() as folder:
+            shot = os.path.join(folder, "window.png")
+            self.desktop.screenshot(shot)
+            # The memo's white text area along its middle row and its middle column.
+            row = self.white_run(shot, f"{width}x1+{x0}+{y0 + 40 + (height - 47) // 2}")
+            column = self.white_run(shot, f"1x{height}+{x0 + 8 + (width - 16) // 2}+{y0}")
+        # Inside the frame: a few pixels in from the memo's outer edges (8 .. width-8, 40 .. height-7).
+        self.assertTrue(8 < row[0] <= 12 and width - 12 <= row[1] < width - 8, row)
+        self.assertTrue(40 < column[0] <= 44 and height - 11 <= column[1] < height - 7, column)
+
+    @staticmethod
+    def white_run(shot, crop):
+        """First and last index of pure white pixels along a one-pixel strip of the screenshot."""
+        pixels = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-depth", "8", "txt:-"],
+                                capture_output=True, text=True, check=True).stdout.splitlines()[1:]
+        white = [i for i, line in enumerate(pixels) if "#FFFFFF" in line]
+        if not white:
+            raise AssertionError(f"no white memo area in the strip {crop}")
+        return white[0], white[-1]
+
+    def test_extreme_sizes(self):
+        for width, height in [(1, 1), (8000, 6000), (1, 4000), (4000, 1)]:
+            with self.subTest(size=(width, height)):
+                self.desktop.run("xdotool", "windowsize", self.window, str(width), str(height))
+                wait_for(lambda: self.client_size() != (529, 312), what="the resize")
+                self.assertIsNone(self.program.poll(), "the program ended")
+                self.resize_client(529, 312)
+                self.assert_layout_follows_client()
+
+    def test_window_manager_close_ends_with_exit_code_0(self):
+        self.desktop.close_window(self.window)
+        self.assertEqual(self.program.wait(timeout=60), 0)
+        self.assertFalse(self.desktop.window_exists(TITLE))
+
+    def test_signals_end_with_exit_code_0(self):
+        self.program.send_signal(signal.SIGTERM)
+        self.assertEqual(self.program.wait(timeout=60), 0)
+        program = self.desktop.start(PROGRAM)
+        self.desktop.find_window(TITLE)
+        program.send_signal(signal.SIGINT)
+        self.assertEqual(program.wait(timeout=60), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

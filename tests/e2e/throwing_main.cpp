@@ -1,0 +1,49 @@
+// The program with a failing form: argv[1] picks the failure (create, click, foreign).
+#include "ThrowingForm.h"
+#include "app/AppResources.h"
+#include "ui/Application.h"
+#include "ui/ProgramMain.h"
+#include "ui/platform/PlatformFactory.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+int ThrowingAppMain()
+{
+    try {
+        Application->Initialize();
+        Application->CreateForm<TThrowingForm>(Form1);
+        Application->Run();
+    } catch (const Exception& E) {
+        Application->ShowException(E);
+    } catch (...) {
+        try {
+            throw Exception();
+        } catch (const Exception& E) {
+            Application->ShowException(E);
+        }
+    }
+    return 0;
+}
+
+TThrowingForm::Failure FailureNamed(std::string_view name)
+{
+    if (name == "click")
+        return TThrowingForm::Failure::InClickHandler;
+    if (name == "foreign")
+        return TThrowingForm::Failure::ForeignObjectInClickHandler;
+    return TThrowingForm::Failure::InFormCreate;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TThrowingForm::Planted = FailureNamed(argc > 1 ? argv[1] : "create");
+    // The failing form reads the main form's stored description under its own class name.
+    const std::array<DataResource, 1> resources{{{"TTHROWINGFORM", AppDataResources().front().Bytes}}};
+    const std::unique_ptr<Platform> platform = CreatePlatform(argc, argv, resources);
+    return RunProgram(*platform, ThrowingAppMain);
+}
