@@ -136,7 +136,9 @@ class Desktop:
         self.run("xdotool", "key", "--clearmodifiers", *keys)
 
     def type_text(self, text):
-        self.run("xdotool", "type", "--delay", "20", text)
+        # xdotool maps each character missing from the keymap onto a spare key; the program must
+        # see each keymap change before the next key, hence the unhurried pace.
+        self.run("xdotool", "type", "--delay", "200", text)
 
     def click(self, x, y):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
