@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/platform/NativeControl.h"
+
+#include <windows.h>
+
+class Win32FormWindow;
+
+// A native EDIT (multi-line or single-line) or BUTTON child of a form window. It keeps its
+// logical bounds so that a change of the form's scale can place it again.
+class Win32Control final : public NativeControl {
+public:
+    Win32Control(Win32FormWindow& form, NativeControlKind kind);
+    ~Win32Control() override;
+    Win32Control(const Win32Control&) = delete;
+    Win32Control& operator=(const Win32Control&) = delete;
+
+    void SetBounds(const TRectF& bounds) override;
+    void SetText(std::string_view utf8) override;
+    std::string Text() const override;
+    void SetFocus() override;
+    bool Focused() const override;
+
+    HWND Handle() const noexcept { return handle_; }
+    // Places the peer again at the form's current scale and font.
+    void Rescale();
+
+private:
+    Win32FormWindow& form_;
+    HWND handle_ = nullptr;
+    TRectF bounds_;
+};

@@ -1,0 +1,48 @@
+#include "platform/win32/Win32EventLoop.h"
+
+#include "platform/win32/ExceptionKeeper.h"
+#include "platform/win32/Win32FormWindow.h"
+
+EventLoop::PumpResult Win32EventLoop::PumpOne()
+{
+    // What a dispatch inside a modal loop of the system kept comes first.
+    keeper_.RethrowOldest();
+    MSG message{};
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        return PumpResult::Empty;
+    if (message.message == WM_QUIT)
+        return PumpResult::Quit;
+    if (!RouteTab(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    keeper_.RethrowOldest();
+    return PumpResult::Dispatched;
+}
+
+bool Win32EventLoop::RouteTab(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
+        return false;
+    Win32FormWindow* form = Win32FormWindow::Containing(message.hwnd);
+    if (!form)
+        return false;
+    form->PressTab(GetKeyState(VK_SHIFT) < 0);
+    return true;
+}
+
+bool Win32EventLoop::Idle()
+{
+    return true;
+}
+
+void Win32EventLoop::WaitForMessage()
+{
+    if (!keeper_.HasKept())
+        WaitMessage();
+}
+
+void Win32EventLoop::PostQuit()
+{
+    PostQuitMessage(0);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/platform/NativeFormWindow.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <vector>
+
+class ExceptionKeeper;
+class Win32AppWindow;
+class Win32Control;
+struct WindowsLook;
+
+// A form's top-level window: created hidden at the system's default place and size, owned by the
+// application window, clipping its children so that its background never paints over them.
+class Win32FormWindow final : public NativeFormWindow {
+public:
+    static constexpr const wchar_t* kClassName = L"AnchorDemoForm";
+    static void RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon);
+    // The form window that holds the given window (itself or one of its controls), if any.
+    static Win32FormWindow* Containing(HWND window);
+
+    Win32FormWindow(FormWindowEvents& events, ExceptionKeeper& keeper, Win32AppWindow& appWindow,
+                    const WindowsLook& look);
+    ~Win32FormWindow() override;
+    Win32FormWindow(const Win32FormWindow&) = delete;
+    Win32FormWindow& operator=(const Win32FormWindow&) = delete;
+
+    void SetCaption(std::string_view utf8) override;
+    void SetClientSize(int width, int height) override;
+    ClientSize GetClientSize() const override;
+    ClientSize GetOuterSize() const override;
+    void Show() override;
+    bool Visible() const override;
+    void Hide() override;
+    float Scale() const override;
+    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
+
+    HWND Handle() const noexcept { return handle_; }
+    HFONT Font();
+    const std::wstring& Caption() const noexcept { return caption_; }
+    void PressTab(bool backward);
+    void RequestClose();
+
+    // Moves a child to logical bounds at the current scale; during a resize all moves of one size
+    // change go out in one batch, so the children never show half moved.
+    void PlaceChild(HWND child, const TRectF& bounds);
+    void Attach(Win32Control& control);
+    void Detach(Win32Control& control) noexcept;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Resized();
+    void DpiChanged(int dpi);
+    void ApplyClientPixels(int width, int height, int dpi);
+    void EraseBackground(HDC context);
+    void Clicked(HWND child);
+    double CurrentScale() const;
+
+    FormWindowEvents& events_;
+    ExceptionKeeper& keeper_;
+    Win32AppWindow& appWindow_;
+    const WindowsLook& look_;
+    HWND handle_ = nullptr;
+    HBRUSH background_ = nullptr;
+    HFONT font_ = nullptr;
+    std::wstring caption_;
+    // Measured the first time it is needed, then kept until a DPI change replaces it.
+    mutable std::optional<int> dpi_;
+    HDWP batch_ = nullptr;
+    // The window system sends size messages while the window is created, before the form can take them.
+    bool created_ = false;
+    std::vector<Win32Control*> controls_;
+};

@@ -1,0 +1,82 @@
+#include "platform/win32/Win32Platform.h"
+
+#include "platform/win32/Win32FormWindow.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/WindowsLook.h"
+
+#include <objbase.h>
+
+namespace {
+
+HICON LoadMainIcon(HINSTANCE instance, int metricX, int metricY)
+{
+    return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(metricX),
+                                         GetSystemMetrics(metricY), LR_DEFAULTCOLOR));
+}
+
+} // namespace
+
+Win32Platform::Win32Platform() : look_(WindowsLook::ForRunningSystem())
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    // Without MAINICON the handles are null and the system shows its default icon.
+    HICON icon = LoadMainIcon(instance, SM_CXICON, SM_CYICON);
+    HICON smallIcon = LoadMainIcon(instance, SM_CXSMICON, SM_CYSMICON);
+    Win32AppWindow::RegisterWindowClass(instance, icon, smallIcon);
+    Win32FormWindow::RegisterWindowClass(instance, icon, smallIcon);
+    appWindow_ = std::make_unique<Win32AppWindow>();
+}
+
+Win32Platform::~Win32Platform()
+{
+    appWindow_.reset();
+    if (comInitialized_)
+        CoUninitialize();
+}
+
+void Win32Platform::InitializeServices()
+{
+    if (comInitialized_)
+        return;
+    comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+}
+
+std::unique_ptr<NativeFormWindow> Win32Platform::CreateFormWindow(FormWindowEvents& events)
+{
+    return std::make_unique<Win32FormWindow>(events, keeper_, *appWindow_, look_);
+}
+
+EventLoop& Win32Platform::Loop()
+{
+    return loop_;
+}
+
+DialogService& Win32Platform::Dialogs()
+{
+    return dialogs_;
+}
+
+std::optional<std::span<const std::uint8_t>> Win32Platform::FindDataResource(std::string_view name)
+{
+    // The system compares resource names without regard to case.
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, ToWide(name).c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!found)
+        return std::nullopt;
+    HGLOBAL loaded = LoadResource(module, found);
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes)
+        return std::nullopt;
+    return std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(bytes), SizeofResource(module, found));
+}
+
+std::string Win32Platform::ModuleName() const
+{
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+        path.resize(path.size() * 2);
+    path.resize(length);
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return ToUtf8(slash == std::wstring::npos ? path : path.substr(slash + 1));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/win32/ExceptionKeeper.h"
+#include "platform/win32/Win32AppWindow.h"
+#include "platform/win32/Win32DialogService.h"
+#include "platform/win32/Win32EventLoop.h"
+#include "ui/platform/Platform.h"
+
+#include <memory>
+
+struct WindowsLook;
+
+// The Win32 platform: window classes with the executable's MAINICON, the application window,
+// the message loop, the message box and the executable's own RCDATA resources.
+class Win32Platform final : public Platform {
+public:
+    Win32Platform();
+    ~Win32Platform() override;
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    void InitializeServices() override;
+    std::unique_ptr<NativeFormWindow> CreateFormWindow(FormWindowEvents& events) override;
+    EventLoop& Loop() override;
+    DialogService& Dialogs() override;
+    std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) override;
+    std::string ModuleName() const override;
+
+private:
+    const WindowsLook& look_;
+    ExceptionKeeper keeper_;
+    Win32EventLoop loop_{keeper_};
+    Win32DialogService dialogs_;
+    std::unique_ptr<Win32AppWindow> appWindow_;
+    bool comInitialized_ = false;
+};
