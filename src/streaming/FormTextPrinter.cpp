@@ -19,6 +19,16 @@ std::string Hex(std::uint64_t value, int digits)
     return text;
 }
 
+// Raw bits as the text writes them: '$', then hex digits, most significant first.
+std::string RawBits(std::uint64_t high, int highDigits, std::uint64_t low = 0, int lowDigits = 0)
+{
+    std::string text = "$";
+    text += Hex(high, highDigits);
+    if (lowDigits > 0)
+        text += Hex(low, lowDigits);
+    return text;
+}
+
 template <class Float>
 std::string Shortest(Float value)
 {
@@ -50,14 +60,22 @@ std::string CurrencyDecimal(std::int64_t tenThousandths)
     const bool negative = tenThousandths < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(tenThousandths)
                                              : static_cast<std::uint64_t>(tenThousandths);
-    std::string fraction = std::to_string(magnitude % 10000);
-    fraction.insert(0, 4 - fraction.size(), '0');
-    return (negative ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+    const std::string fraction = std::to_string(magnitude % 10000);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / 10000);
+    text += '.';
+    text.append(4 - fraction.size(), '0');
+    text += fraction;
+    return text;
 }
 
 std::string Kinded(std::string_view kind, const std::string& inner)
 {
-    return std::string(kind) + "(" + inner + ")";
+    std::string text(kind);
+    text += '(';
+    text += inner;
+    text += ')';
+    return text;
 }
 
 bool IsKeywordValue(const std::string& ident)
@@ -129,20 +147,20 @@ void FormTextPrinter::PrintValue(const StreamValue& value, int level)
         const double asDouble = extended.ToDouble();
         FText += extended.IsExactDouble() && std::isfinite(asDouble)
                      ? ExtendedDecimal(asDouble)
-                     : Kinded("Extended", "$" + Hex(extended.SignAndExponent(), 4) + Hex(extended.Significand(), 16));
+                     : Kinded("Extended", RawBits(extended.SignAndExponent(), 4, extended.Significand(), 16));
         break;
     }
     case TValueType::vaSingle: {
         const float single = value.SinglePayload();
         FText += Kinded("Single", std::isfinite(single) ? Shortest(single)
-                                                        : "$" + Hex(std::bit_cast<std::uint32_t>(single), 8));
+                                                        : RawBits(std::bit_cast<std::uint32_t>(single), 8));
         break;
     }
     case TValueType::vaDouble:
     case TValueType::vaDate: {
         const double number = value.DoublePayload();
         FText += Kinded(value.Kind() == TValueType::vaDate ? "Date" : "Double",
-                        std::isfinite(number) ? Shortest(number) : "$" + Hex(std::bit_cast<std::uint64_t>(number), 16));
+                        std::isfinite(number) ? Shortest(number) : RawBits(std::bit_cast<std::uint64_t>(number), 16));
         break;
     }
     case TValueType::vaCurrency: FText += Kinded("Currency", CurrencyDecimal(value.IntegerPayload())); break;
