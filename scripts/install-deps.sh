@@ -10,6 +10,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
 if [ "$mode" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
              g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
+             g++-mingw-w64-x86-64 wine64
              at-spi2-core python3-pyatspi dbus-x11 fonts-noto-cjk time)
   need_i386=1
 fi
