@@ -212,3 +212,14 @@ def control_named(controls, name):
            (name == "edit" and role == "text" and not control["multi_line"]):
             return control
     raise AssertionError(f"no {name} among {controls}")
+
+
+def white_run(shot, crop):
+    """First and last index of pure white pixels along a one-pixel strip of a screenshot: the
+    memo's text area, the only white in the window."""
+    pixels = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-depth", "8", "txt:-"],
+                            capture_output=True, text=True, check=True).stdout.splitlines()[1:]
+    white = [i for i, line in enumerate(pixels) if "#FFFFFF" in line]
+    if not white:
+        raise AssertionError(f"no white memo area in the strip {crop}")
+    return white[0], white[-1]

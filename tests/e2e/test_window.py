@@ -3,11 +3,10 @@ resizes, maximise, minimise, restore, extreme sizes, and how the program ends.""
 
 import os
 import signal
-import subprocess
 import tempfile
 import unittest
 
-from desktop import TITLE, Desktop, control_named, expected_layout, observed_layout, wait_for
+from desktop import TITLE, Desktop, control_named, expected_layout, observed_layout, wait_for, white_run
 
 PROGRAM = os.environ["ANCHORDEMO"]
 
@@ -81,21 +80,12 @@ class WindowTest(unittest.TestCase):
             shot = os.path.join(folder, "window.png")
             self.desktop.screenshot(shot)
             # The memo's white text area along its middle row and its middle column.
-            row = self.white_run(shot, f"{width}x1+{x0}+{y0 + 40 + (height - 47) // 2}")
-            column = self.white_run(shot, f"1x{height}+{x0 + 8 + (width - 16) // 2}+{y0}")
+            row = white_run(shot, f"{width}x1+{x0}+{y0 + 40 + (height - 47) // 2}")
+            # Column 100 crosses the memo and nothing else (Edit1 starts at width - 273).
+            column = white_run(shot, f"1x{height}+{x0 + 100}+{y0}")
         # Inside the frame: a few pixels in from the memo's outer edges (8 .. width-8, 40 .. height-7).
         self.assertTrue(8 < row[0] <= 12 and width - 12 <= row[1] < width - 8, row)
         self.assertTrue(40 < column[0] <= 44 and height - 11 <= column[1] < height - 7, column)
-
-    @staticmethod
-    def white_run(shot, crop):
-        """First and last index of pure white pixels along a one-pixel strip of the screenshot."""
-        pixels = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-depth", "8", "txt:-"],
-                                capture_output=True, text=True, check=True).stdout.splitlines()[1:]
-        white = [i for i, line in enumerate(pixels) if "#FFFFFF" in line]
-        if not white:
-            raise AssertionError(f"no white memo area in the strip {crop}")
-        return white[0], white[-1]
 
     def test_extreme_sizes(self):
         for width, height in [(1, 1), (8000, 6000), (1, 4000), (4000, 1)]:

@@ -1,0 +1,83 @@
+"""The error reports on the real toolkit, with a form that fails on purpose: in FormCreate (box,
+no main window, exit code 0 after OK) and in a click handler (box, window still usable)."""
+
+import os
+import unittest
+
+from desktop import TITLE, Desktop, control_named, wait_for
+
+PROGRAM = os.environ["ANCHORDEMO_THROWING"]
+APPLICATION = os.path.basename(PROGRAM)
+
+
+class ErrorReportTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+
+    def box_text(self, box_title):
+        """The box's message as the accessibility bus reads it, with the box's OK button."""
+        def box_controls():
+            controls = self.desktop.controls(APPLICATION, minimum=1)
+            labels = [c["name"] for c in controls if c["role"] == "label" and c["name"]]
+            buttons = [c["name"] for c in controls if c["role"] == "push button"]
+            return (labels, buttons) if labels and "OK" in buttons else None
+        self.desktop.find_window(box_title)
+        return wait_for(box_controls, what="the box's text and OK button")
+
+    def dismiss(self, box_title):
+        box = self.desktop.find_window(box_title)
+        self.desktop.activate(box)
+        self.desktop.key("Return")
+        wait_for(lambda: not self.desktop.window_exists(box_title), what="the box to close")
+
+    def test_failure_in_form_create_is_reported_before_any_window(self):
+        program = self.desktop.start(PROGRAM, "create")
+        labels, buttons = self.box_text("Error")
+        self.assertIn("Form creation failed.", labels)
+        self.assertEqual(buttons, ["OK"])
+        self.assertFalse(self.desktop.window_exists(TITLE))
+        self.dismiss("Error")
+        self.assertEqual(program.wait(timeout=60), 0)
+
+    def press_button(self):
+        x, y, width, height = control_named(self.desktop.controls(APPLICATION), "button")["extents"]
+        self.desktop.click(x + width // 2, y + height // 2)
+
+    def test_failure_in_a_click_handler_leaves_the_window_usable(self):
+        program = self.desktop.start(PROGRAM, "click")
+        window = self.desktop.find_window(TITLE)
+        self.desktop.activate(window)
+        for attempt in range(2):
+            with self.subTest(press=attempt + 1):
+                self.press_button()
+                labels, _ = self.box_text("Error")
+                self.assertIn("Button handler failed.", labels)
+                self.dismiss("Error")
+        # The pressed button keeps the focus; Tab moves on to Edit1, which takes typing.
+        self.desktop.activate(window)
+        self.desktop.key("Tab")
+        wait_for(lambda: control_named(self.desktop.controls(APPLICATION), "edit")["focused"],
+                 what="the edit to take the focus")
+        self.desktop.type_text("still here")
+        wait_for(lambda: control_named(self.desktop.controls(APPLICATION), "edit")["text"] == "still here",
+                 what="typing after the report")
+        self.desktop.close_window(window)
+        self.assertEqual(program.wait(timeout=60), 0)
+
+    def test_foreign_object_gets_the_generic_report(self):
+        program = self.desktop.start(PROGRAM, "foreign")
+        window = self.desktop.find_window(TITLE)
+        self.desktop.activate(window)
+        self.press_button()
+        labels, _ = self.box_text("Application Error")
+        self.assertTrue(any(label.startswith("Exception ") and f"in module {APPLICATION} at " in label
+                            for label in labels), labels)
+        self.dismiss("Application Error")
+        self.assertIsNone(program.poll())
+        self.desktop.close_window(window)
+        self.assertEqual(program.wait(timeout=60), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

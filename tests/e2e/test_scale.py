@@ -1,0 +1,49 @@
+"""Scale 2 (QT_SCALE_FACTOR=2): the client area doubles in pixels, the layout stays logical."""
+
+import os
+import tempfile
+import unittest
+
+from desktop import TITLE, Desktop, wait_for, white_run
+
+PROGRAM = os.environ["ANCHORDEMO"]
+
+
+class ScaleTest(unittest.TestCase):
+    def test_client_and_memo_double_in_pixels(self):
+        with Desktop() as desktop:
+            program = desktop.start(PROGRAM, extra_env={"QT_SCALE_FACTOR": "2"})
+            window = desktop.find_window(TITLE)
+            self.assertEqual(desktop.client_geometry(window)[2:], (1058, 624))
+            # Logical sizes: 529 x 312 first, then 600 x 400 after the window manager's resize.
+            for logical in [(529, 312), (600, 400)]:
+                with self.subTest(logical=logical):
+                    pixels = (2 * logical[0], 2 * logical[1])
+                    desktop.run("xdotool", "windowsize", window, str(pixels[0]), str(pixels[1]))
+                    wait_for(lambda: desktop.client_geometry(window)[2:] == pixels, what="the resize")
+                    self.assert_memo_area(desktop, window, logical)
+            desktop.close_window(window)
+            self.assertEqual(program.wait(timeout=60), 0)
+
+    def assert_memo_area(self, desktop, window, logical):
+        def memo_edges():
+            x0, y0, _, _ = desktop.client_geometry(window)
+            width, height = logical
+            with tempfile.TemporaryDirectory() as folder:
+                shot = os.path.join(folder, "window.png")
+                desktop.screenshot(shot)
+                row = white_run(shot, f"{2 * width}x1+{x0}+{y0 + 2 * (40 + (height - 47) // 2)}")
+                # Column 100 crosses the memo and nothing else (Edit1 starts at width - 273 >= 256).
+                column = white_run(shot, f"1x{2 * height}+{x0 + 2 * 100}+{y0}")
+            # The memo spans 8 .. width-8 by 40 .. height-7 logical units; its frame lies inside.
+            inside = (16 < row[0] <= 24 and 2 * (width - 8) - 8 <= row[1] < 2 * (width - 8)
+                      and 80 < column[0] <= 88 and 2 * (height - 7) - 8 <= column[1] < 2 * (height - 7))
+            return inside, (row, column)
+        try:
+            wait_for(lambda: memo_edges()[0], timeout=20, interval=0.5, what="the memo at twice its place")
+        except AssertionError:
+            self.fail(f"white area (row, column) in pixels: {memo_edges()[1]}")
+
+
+if __name__ == "__main__":
+    unittest.main()
