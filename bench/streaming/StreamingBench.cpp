@@ -66,7 +66,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                FNanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+                FNanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
 
     void PrintRatios() const
@@ -74,7 +74,7 @@ public:
         const auto base = FNanoseconds.find("DecodeBinary");
         if (base == FNanoseconds.end() || base->second <= 0)
             return;
-        std::printf("\nRelative to DecodeBinary (%.0f ns per read of the %zu-byte form):\n", base->second,
+        std::printf("\nRelative to DecodeBinary (%.0f ns of CPU per read of the %zu-byte form):\n", base->second,
                     BenchStoredForm.size());
         for (const auto& [name, nanoseconds] : FNanoseconds)
             std::printf("  %-20s %8.0f ns  x%.2f\n", name.c_str(), nanoseconds, nanoseconds / base->second);
