@@ -2,6 +2,7 @@
 // components from it, and, as the peer, parsing the same form from its text description (what
 // the program would pay without compiling the form at build time). Prints each figure and the
 // ratios against the binary decoder measured in the same run.
+#include "RatioReporter.h"
 #include "StandInForm.h"
 #include "streaming/ComponentReader.h"
 #include "streaming/FormTextParser.h"
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,32 +57,6 @@ void ParseText(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(ParseText);
-
-// Keeps each benchmark's time per iteration for the ratios printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                FNanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-
-    void PrintRatios() const
-    {
-        const auto base = FNanoseconds.find("DecodeBinary");
-        if (base == FNanoseconds.end() || base->second <= 0)
-            return;
-        std::printf("\nRelative to DecodeBinary (%.0f ns of CPU per read of the %zu-byte form):\n", base->second,
-                    BenchStoredForm.size());
-        for (const auto& [name, nanoseconds] : FNanoseconds)
-            std::printf("  %-20s %8.0f ns  x%.2f\n", name.c_str(), nanoseconds, nanoseconds / base->second);
-    }
-
-private:
-    std::map<std::string, double> FNanoseconds;
-};
 }
 
 int main(int argc, char** argv)
@@ -90,7 +64,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    std::printf("\nAgainst decoding the %zu-byte binary form in the same run:\n", BenchStoredForm.size());
+    for (const char* measured : {"ReadIntoComponents", "EncodeBinary", "ParseText"})
+        reporter.PrintRatio(measured, "DecodeBinary");
     benchmark::Shutdown();
     return 0;
 }
