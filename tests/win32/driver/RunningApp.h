@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// A program under test, started by the driver and inspected from outside through its windows.
+class RunningApp {
+public:
+    RunningApp(const std::wstring& exe, const std::wstring& arguments);
+    ~RunningApp();
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
+
+    bool Started() const noexcept { return process_.hProcess != nullptr; }
+    DWORD ThreadId() const noexcept { return process_.dwThreadId; }
+    // A visible top-level window of this process with the class and exact title; waits for it.
+    HWND WaitForWindow(const wchar_t* className, const std::wstring& title, DWORD timeoutMs = 30000) const;
+    // Every top-level window of the process with the class, visible or not.
+    std::vector<HWND> TopLevelWindows(const wchar_t* className) const;
+    // Waits for the process to end; returns its exit code, or -1 on a time-out.
+    long WaitForExit(DWORD timeoutMs = 30000);
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+std::wstring WindowText(HWND window);
+std::wstring ClassOf(HWND window);
+// Waits until the window's thread has handled everything sent before.
+void Settle(HWND window);
