@@ -1,6 +1,7 @@
 // The layout pass and the building of Form1 on the headless platform. Each has a peer measured in
 // the same run: a pass at an unchanged size (every control's SetBounds returns at once), and
 // decoding the stored description without building anything. Ratios are printed after the table.
+#include "RatioReporter.h"
 #include "app/AppResources.h"
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -10,9 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace {
 // The application object on a headless window system, as the program has it while running.
@@ -77,31 +76,6 @@ void DecodeTForm1(benchmark::State& state)
         benchmark::DoNotOptimize(ObjectStreamReader::Read(bytes));
 }
 BENCHMARK(DecodeTForm1);
-
-// Keeps each benchmark's CPU time per iteration for the ratios printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                FNanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& peer) const
-    {
-        const auto a = FNanoseconds.find(measured);
-        const auto b = FNanoseconds.find(peer);
-        if (a == FNanoseconds.end() || b == FNanoseconds.end() || b->second <= 0)
-            return;
-        std::printf("  %-18s %9.1f ns  = x%.2f %s (%.1f ns)\n", measured.c_str(), a->second, a->second / b->second,
-                    peer.c_str(), b->second);
-    }
-
-private:
-    std::map<std::string, double> FNanoseconds;
-};
 }
 
 int main(int argc, char** argv)
