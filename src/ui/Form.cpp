@@ -61,16 +61,35 @@ TForm& AsForm(TObject& target) noexcept
 constexpr int kMaxClientExtent = 32767;
 constexpr int kCoordinateLimit = 1 << 20;
 
+int Coordinate(const StreamValue& v)
+{
+    return StoredValue::ToInt(v, -kCoordinateLimit, kCoordinateLimit);
+}
+
+int ClientExtent(const StreamValue& v)
+{
+    return StoredValue::ToInt(v, 0, kMaxClientExtent);
+}
+
+int DeviceExtent(const StreamValue& v)
+{
+    return StoredValue::ToInt(v, 0, kCoordinateLimit);
+}
+
 const PropertyEntry kFormProperties[] = {
-    {"Left", [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(StoredValue::ToInt(v, -kCoordinateLimit, kCoordinateLimit)); }},
-    {"Top", [](TObject& o, const StreamValue& v) { AsForm(o).SetTop(StoredValue::ToInt(v, -kCoordinateLimit, kCoordinateLimit)); }},
+    {"Left", [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(Coordinate(v)); }},
+    {"Top", [](TObject& o, const StreamValue& v) { AsForm(o).SetTop(Coordinate(v)); }},
     {"Caption", [](TObject& o, const StreamValue& v) { AsForm(o).SetCaption(v.AsString()); }},
-    {"ClientHeight", [](TObject& o, const StreamValue& v) { AsForm(o).SetClientHeight(StoredValue::ToInt(v, 0, kMaxClientExtent)); }},
-    {"ClientWidth", [](TObject& o, const StreamValue& v) { AsForm(o).SetClientWidth(StoredValue::ToInt(v, 0, kMaxClientExtent)); }},
-    {"FormFactor.Width", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Width = StoredValue::ToInt(v, 0, kCoordinateLimit); }},
-    {"FormFactor.Height", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Height = StoredValue::ToInt(v, 0, kCoordinateLimit); }},
-    {"FormFactor.Devices", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Devices = StoredValue::ToNames(v, {"Desktop", "Phone", "Tablet"}); }},
-    {"DesignerMasterStyle", [](TObject& o, const StreamValue& v) { AsForm(o).SetDesignerMasterStyle(StoredValue::ToInt(v, 0, 255)); }},
+    {"ClientHeight", [](TObject& o, const StreamValue& v) { AsForm(o).SetClientHeight(ClientExtent(v)); }},
+    {"ClientWidth", [](TObject& o, const StreamValue& v) { AsForm(o).SetClientWidth(ClientExtent(v)); }},
+    {"FormFactor.Width", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Width = DeviceExtent(v); }},
+    {"FormFactor.Height", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Height = DeviceExtent(v); }},
+    {"FormFactor.Devices",
+     [](TObject& o, const StreamValue& v) {
+         AsForm(o).FormFactor().Devices = StoredValue::ToNames(v, {"Desktop", "Phone", "Tablet"});
+     }},
+    {"DesignerMasterStyle",
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetDesignerMasterStyle(StoredValue::ToInt(v, 0, 255)); }},
     {.Name = "OnCreate", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnCreate = std::move(e); }},
     {.Name = "OnResize", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnResize = std::move(e); }},
 };
@@ -112,7 +131,8 @@ void TForm::ReadStoredDescription()
         auto* control = dynamic_cast<TControl*>(&child);
         auto* form = dynamic_cast<TForm*>(&parent);
         if (!control || !form)
-            throw EReadError(std::string(child.ClassName()) + " cannot be placed in " + std::string(parent.ClassName()));
+            throw EReadError(std::string(child.ClassName()) + " cannot be placed in " +
+                             std::string(parent.ClassName()));
         control->SetParent(form);
     });
 }

@@ -100,7 +100,8 @@ void HeadlessPlatform::PostClick(float x, float y)
 
 HeadlessWindow* HeadlessPlatform::TopWindow() const noexcept
 {
-    const auto top = std::find_if(FWindows.rbegin(), FWindows.rend(), [](const HeadlessWindow* w) { return w->Visible(); });
+    const auto top =
+        std::find_if(FWindows.rbegin(), FWindows.rend(), [](const HeadlessWindow* w) { return w->Visible(); });
     return top == FWindows.rend() ? nullptr : *top;
 }
 
