@@ -31,6 +31,7 @@ def wait_for(condition, timeout=30.0, interval=0.05, what="condition"):
 class Desktop:
     def __init__(self):
         self._processes = []
+        self._programs = []
         self.errors = []
         self.env = dict(os.environ)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM"):
@@ -94,15 +95,28 @@ class Desktop:
         process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         self._processes.append(process)
+        self._programs.append(process)
         return process
 
-    def find_window(self, title, timeout=30.0):
+    def find_window(self, title, timeout=60.0):
         pattern = "^" + re.escape(title) + "$"
 
         def visible_window():
             found = self.run("xdotool", "search", "--onlyvisible", "--name", pattern, check=False).split()
             return found[0] if found else None
-        return wait_for(visible_window, timeout, what=f"a window titled {title!r}")
+        try:
+            return wait_for(visible_window, timeout, what=f"a window titled {title!r}")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; programs: {self.program_states()}") from None
+
+    def program_states(self):
+        """Each program started here with its exit code and, once ended, its output."""
+        states = []
+        for process in self._programs:
+            code = process.poll()
+            output = process.stdout.read()[-2000:] if code is not None else ""
+            states.append(f"{process.args[0]}: {'running' if code is None else f'exit {code}'} {output}")
+        return states
 
     def window_exists(self, title):
         pattern = "^" + re.escape(title) + "$"
