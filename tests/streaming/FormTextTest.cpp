@@ -27,10 +27,12 @@ std::string ParseError(const std::string& text)
 TEST(FormText, ValuesParseToTheirKindAndPrintBackUnchanged)
 {
     struct Case {
-        const char* Text;
+        std::string Text;
         TValueType Kind;
     };
     const Case cases[] = {
+        {"'" + std::string(255, 'x') + "'", TValueType::vaString},
+        {"'" + std::string(256, 'x') + "'", TValueType::vaLString},
         {"5", TValueType::vaInt8},
         {"-300", TValueType::vaInt16},
         {"Int32(5)", TValueType::vaInt32},
@@ -120,6 +122,8 @@ TEST(FormText, MalformedTextNamesLineAndColumn)
         {"object X: TX\n  P = ?\nend\n", "line 2, column 7: unexpected character '?'"},
         {"object X: TX\n  P = \xFF\nend\n", "unexpected character"},
         {"object X: TX\n  P = '\xC3'\nend\n", "not valid UTF-8"},
+        {"object X: TX\n  P = '\xC0\xAF'\nend\n", "not valid UTF-8"},
+        {"object X: TX\n  P = '\xED\xA0\x80'\nend\n", "not valid UTF-8"},
         {"object X: TX\n  object Y: TY\n  end\n  P = 1\nend\n", "line 4, column 3: properties must come before"},
         {"object X: TX\n  P = < 1 >\nend\n", "line 2, column 9: expected 'item' or '>'"},
         {"object X: TX [True]\nend\n", "a child position must be an integer"},
