@@ -47,6 +47,8 @@ public:
     // Ends the loop after the message being handled now.
     void Terminate();
     bool Terminated() const noexcept { return FTerminated; }
+    // True while Run runs.
+    bool Running() const noexcept { return FRunning; }
     TForm* MainForm() const noexcept { return FMainForm; }
     TForm* ActiveForm() const noexcept { return FActiveForm; }
 

@@ -118,6 +118,8 @@ TForm::~TForm()
     // The controls' peers live in the window, so the controls go first.
     while (!Components().empty())
         delete Components().front();
+    while (!FChildren.empty())
+        FChildren.back()->SetParent(nullptr);
 }
 
 void TForm::ReadStoredDescription()

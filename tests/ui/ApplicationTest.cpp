@@ -15,11 +15,13 @@ TEST_F(ApplicationTest, CreateFormBeforeRunOnlyRecords)
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(platform.WindowsCreated(), 0);
     platform.Queue().AddScriptStep([&] {
+        EXPECT_TRUE(Application->Running());
         EXPECT_EQ(Application->MainForm(), form);
         EXPECT_TRUE(form->Visible());
         platform.PostClose();
     });
     Application->Run();
+    EXPECT_FALSE(Application->Running());
     EXPECT_NE(form, nullptr);
     EXPECT_FALSE(platform.Queue().ScriptExhausted());
 }

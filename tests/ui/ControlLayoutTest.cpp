@@ -185,3 +185,22 @@ TEST_F(ControlLayoutTest, TabFollowsTabOrderStartingWithNoFocus)
     EXPECT_EQ(form->FocusedControl(), third);
 }
 }
+
+namespace {
+using ControlOwnershipTest = ApplicationFixture;
+
+TEST_F(ControlOwnershipTest, AFormLeavesNoDanglingParentInAControlItDoesNotOwn)
+{
+    auto* form = new TForm(Application, 0);
+    auto* owned = new TEdit(form);
+    owned->SetParent(form);
+    TButton outsider(nullptr);
+    outsider.SetParent(form);
+    EXPECT_EQ(form->Children(), (std::vector<TControl*>{owned, &outsider}));
+    EXPECT_EQ(platform.Windows().back()->Controls().size(), 2u);
+    delete form;
+    EXPECT_EQ(outsider.Parent(), nullptr);
+    EXPECT_EQ(outsider.Peer(), nullptr);
+    EXPECT_TRUE(platform.Windows().empty());
+}
+}
