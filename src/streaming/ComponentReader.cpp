@@ -4,7 +4,6 @@
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/PropertyTable.h"
 
-
 void ComponentReader::Read(std::span<const std::uint8_t> bytes, TComponent& root, const SetParentHook& setParent)
 {
     Read(ObjectStreamReader::Read(bytes), root, setParent);
@@ -21,11 +20,6 @@ void ComponentReader::Read(const ObjectRecord& tree, TComponent& root, const Set
         root.SetName(formerName);
         throw;
     }
-}
-
-void ReadComponentFromStream(std::span<const std::uint8_t> bytes, TComponent& root, const SetParentHook& setParent)
-{
-    ComponentReader::Read(bytes, root, setParent);
 }
 
 void ComponentReader::ReadTree(const ObjectRecord& tree)

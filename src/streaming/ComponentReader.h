@@ -51,7 +51,3 @@ private:
     std::vector<TComponent*> FCreated;
     std::vector<TComponent*> FRead;
 };
-
-// Same as ComponentReader::Read: decodes `bytes` and reads them into `root`.
-void ReadComponentFromStream(std::span<const std::uint8_t> bytes, TComponent& root,
-                             const SetParentHook& setParent = {});
