@@ -45,8 +45,12 @@ pids+=($program_pid)
 wait_until 30 xdotool search --onlyvisible --name "^${title}\$" || { echo "No window appeared" >&2; exit 1; }
 window=$(xdotool search --onlyvisible --name "^${title}\$" | head -n1)
 sleep 1 # let the first frame be painted before the picture is taken
+# The picture shows the window with its frame: the client area grown by the frame extents.
+read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+read -r w h < <(xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}')
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 mkdir -p "$(dirname "$screenshot")"
-import -window root "$screenshot"
+import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" +repage "$screenshot"
 echo "The window was shown on a virtual display; screenshot: $screenshot"
 
 wmctrl -i -c "$window"

@@ -45,6 +45,9 @@ class WindowTest(unittest.TestCase):
         self.assertTrue(control_named(controls, "memo")["multi_line"])
         self.assertEqual([c["role"] for c in controls], ["text", "push button", "text"])
         self.assertFalse(any(c["focused"] for c in controls))
+        icon = self.desktop.run("xprop", "-id", self.window, "_NET_WM_ICON")
+        for size in (16, 24, 32, 48, 256):
+            self.assertIn(f"Icon ({size} x {size})", icon)
 
     def test_resizes_by_the_window_manager(self):
         for width, height in [(700, 500), (400, 200), (1000, 300), (300, 700), (529, 312), (240, 60)]:
