@@ -151,6 +151,8 @@ StreamValue FormTextParser::ParseIdentifierValue(const FormTextToken& token)
         ExpectSymbol(')');
         return value;
     }
+    if (IsStructureKeyword(token.Text))
+        Fail(token, "expected a value, found '" + token.Text + "'");
     if (SameText(token.Text, "True"))
         return StreamValue::Boolean(true);
     if (SameText(token.Text, "False"))

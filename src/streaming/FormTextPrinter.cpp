@@ -1,6 +1,7 @@
 #include "streaming/FormTextPrinter.h"
 
 #include "runtime/ClassInfo.h"
+#include "streaming/FormTextToken.h"
 #include "streaming/StringLiteral.h"
 
 #include <bit>
@@ -78,9 +79,9 @@ std::string Kinded(std::string_view kind, const std::string& inner)
     return text;
 }
 
-bool IsKeywordValue(const std::string& ident)
+bool NeedsIdentKind(const std::string& ident)
 {
-    return SameText(ident, "True") || SameText(ident, "False") || SameText(ident, "nil");
+    return SameText(ident, "True") || SameText(ident, "False") || SameText(ident, "nil") || IsStructureKeyword(ident);
 }
 }
 
@@ -169,7 +170,7 @@ void FormTextPrinter::PrintValue(const StreamValue& value, int level)
     case TValueType::vaWString:
     case TValueType::vaUTF8String: PrintString(value); break;
     case TValueType::vaIdent:
-        FText += IsKeywordValue(value.AsIdent()) ? Kinded("Ident", value.AsIdent()) : value.AsIdent();
+        FText += NeedsIdentKind(value.AsIdent()) ? Kinded("Ident", value.AsIdent()) : value.AsIdent();
         break;
     case TValueType::vaFalse: FText += "False"; break;
     case TValueType::vaTrue: FText += "True"; break;

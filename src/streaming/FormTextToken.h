@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/ClassInfo.h"
 #include "runtime/Exception.h"
 
 #include <cstddef>
@@ -37,4 +38,13 @@ inline EReadError FormTextError(std::size_t line, std::size_t column, std::strin
 {
     return EReadError("Malformed form text at line " + std::to_string(line) + ", column " + std::to_string(column) +
                       ": " + std::string(what));
+}
+
+// Words that shape the text's structure; as identifier values they are written Ident(end) etc.
+inline bool IsStructureKeyword(std::string_view word)
+{
+    for (std::string_view keyword : {"object", "inherited", "inline", "end", "item"})
+        if (SameText(word, keyword))
+            return true;
+    return false;
 }

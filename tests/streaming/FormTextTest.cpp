@@ -58,6 +58,7 @@ TEST(FormText, ValuesParseToTheirKindAndPrintBackUnchanged)
         {"UTF8String('é'#255)", TValueType::vaUTF8String},
         {"FormCreate", TValueType::vaIdent},
         {"Ident(nil)", TValueType::vaIdent},
+        {"Ident(end)", TValueType::vaIdent},
         {"True", TValueType::vaTrue},
         {"False", TValueType::vaFalse},
         {"nil", TValueType::vaNil},
@@ -127,7 +128,8 @@ TEST(FormText, MalformedTextNamesLineAndColumn)
         {"object X: TX\n  object Y: TY\n  end\n  P = 1\nend\n", "line 4, column 3: properties must come before"},
         {"object X: TX\n  P = < 1 >\nend\n", "line 2, column 9: expected 'item' or '>'"},
         {"object X: TX [True]\nend\n", "a child position must be an integer"},
-        {"object X: TX\n  P = (\nend\n", "line 4, column 1: expected a value"},
+        {"object X: TX\n  P = (\nend\n", "line 3, column 1: expected a value, found 'end'"},
+        {"object X: TX\n  P =\n  object Y: TY\n  end\nend\n", "line 3, column 3: expected a value, found 'object'"},
     };
     for (const Case& c : cases)
         EXPECT_NE(ParseError(c.Text).find(c.Message), std::string::npos)
