@@ -25,11 +25,6 @@ public:
     ~TForm1() override;
 };
 
-#ifdef _WIN32
-#define UNIT1_EXPORT __declspec(dllexport)
-#else
-#define UNIT1_EXPORT
-#endif
-
-// The main form, set by the application object; exported by name.
-extern "C" UNIT1_EXPORT TForm1* Form1;
+// The main form, set by the application object. C linkage gives it the plain symbol that the
+// Windows executable's export list names.
+extern "C" TForm1* Form1;
