@@ -31,6 +31,18 @@ TControl& AsControl(TObject& target) noexcept
 
 constexpr int kTabOrderLimit = 1 << 20;
 
+// A stored anchor set: element names in kind order.
+TAnchors StoredAnchors(const StreamValue& value)
+{
+    static constexpr std::string_view kNames[] = {"akLeft", "akTop", "akRight", "akBottom"};
+    TAnchors anchors;
+    for (const std::string& name : StoredValue::ToNames(value, {kNames[0], kNames[1], kNames[2], kNames[3]}))
+        for (std::size_t kind = 0; kind < std::size(kNames); ++kind)
+            if (SameText(kNames[kind], name))
+                anchors.Include(static_cast<TAnchorKind>(kind));
+    return anchors;
+}
+
 const PropertyEntry kControlProperties[] = {
     {"Position.X", [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionX(StoredValue::ToFloat(v)); }},
     {"Position.Y", [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionY(StoredValue::ToFloat(v)); }},
@@ -40,6 +52,7 @@ const PropertyEntry kControlProperties[] = {
     {"TabOrder",
      [](TObject& o, const StreamValue& v) { AsControl(o).SetTabOrder(StoredValue::ToInt(v, -1, kTabOrderLimit)); }},
     {"Text", [](TObject& o, const StreamValue& v) { AsControl(o).SetText(v.AsString()); }},
+    {"Anchors", [](TObject& o, const StreamValue& v) { AsControl(o).SetAnchors(StoredAnchors(v)); }},
     {"Touch.InteractiveGestures",
      [](TObject& o, const StreamValue& v) {
          AsControl(o).SetInteractiveGestures(StoredValue::ToNames(

@@ -104,3 +104,18 @@ TEST_F(DescriptionTest, ABrokenDescriptionFreesThePartlyBuiltForm)
     }
 }
 }
+
+namespace {
+TEST_F(DescriptionTest, StoredAnchorsTakeEffectWhenLoadingEnds)
+{
+    platform.AddDataResource("TForm1", Altered([](ObjectRecord& t) {
+        t.Children[2].Properties.push_back({"Anchors", StreamValue::Set({"akTop", "akRight"})});
+    }));
+    ConstructForm<TForm1>(Application, Form1);
+    EXPECT_EQ(Form1->Edit1->Anchors().Bits(), 0x06);
+    EXPECT_EQ(Form1->Edit1->OriginalParentSize(), (TPointF{529, 312}));
+    Form1->Show();
+    WindowOf(*Form1).UserResize(629, 362);
+    EXPECT_EQ(PlacementOf(*Form1), ExpectedPlacement(629, 362));
+}
+}

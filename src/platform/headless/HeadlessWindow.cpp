@@ -114,7 +114,7 @@ void HeadlessWindow::PressTab(bool backward)
 
 void HeadlessWindow::Type(std::string_view utf8)
 {
-    if (FFocused)
+    if (FFocused && FFocused->Kind() != NativeControlKind::Button)
         FFocused->Type(utf8);
 }
 
