@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset fuzz, clang) and runs each one for a while, seeded with the
-# app's form description in both its forms. Exits non-zero when a target finds a crash.
+# app's form description and the seeds in fuzz/seeds, each in its text and its binary form.
+# Exits non-zero when a target finds a crash.
 #   scripts/fuzz.sh [seconds per target, default 30]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +15,11 @@ cmake --build --preset fuzz -j "$jobs" --target fuzz_object_stream fuzz_form_tex
 work=$build/fuzz-run
 rm -rf "$work"
 mkdir -p "$work/object_stream" "$work/form_text" "$work/artifacts"
-"$build/tools/formc/formc" compile src/app/Unit1.form "$work/object_stream/TFORM1.bin"
-cp src/app/Unit1.form "$work/form_text/"
+for form in src/app/Unit1.form fuzz/seeds/*.form; do
+    name=$(basename "$form" .form)
+    "$build/tools/formc/formc" compile "$form" "$work/object_stream/$name.bin"
+    cp "$form" "$work/form_text/"
+done
 
 failed=0
 run() {
