@@ -1,0 +1,112 @@
+// The real main form on the Qt platform, run by the application's own loop: after resizes that
+// the window system delivers, each native widget stands where the anchor rules put it.
+#include "app/AppMain.h"
+#include "app/AppResources.h"
+#include "ui/ProgramMain.h"
+#include "ui/platform/PlatformFactory.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kTitle = QString::fromUtf8("FMX フォームのサイズ変更にコンポーネント位置を追従");
+
+QWidget* MainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::ranges::find_if(windows, [](QWidget* w) { return w->windowTitle() == kTitle; });
+    return found != windows.end() ? *found : nullptr;
+}
+
+template <class Peer>
+QRect PeerGeometry(QWidget& window)
+{
+    const auto peers = window.findChildren<Peer*>(Qt::FindDirectChildrenOnly);
+    return peers.size() == 1 ? peers.front()->geometry() : QRect();
+}
+
+// The script runs inside the application's loop once the main window is up, then closes it.
+std::function<void(QWidget&)> script;
+
+int AppMainWithScript()
+{
+    QTimer::singleShot(0, [] {
+        QWidget* window = nullptr;
+        const bool shown = QTest::qWaitFor([&] { return (window = MainWindow()) != nullptr && window->isVisible(); },
+                                           10000);
+        if (!shown || !QTest::qWaitForWindowExposed(window))
+            ADD_FAILURE() << "the main window never appeared";
+        else
+            script(*window);
+        if (window != nullptr)
+            window->close();
+    });
+    return AppMain();
+}
+
+int RunWithScript(std::function<void(QWidget&)> body)
+{
+    script = std::move(body);
+    char name[] = "qt_main_form_test";
+    char* argv[] = {name, nullptr};
+    const auto platform = CreatePlatform(1, argv, AppDataResources());
+    return RunProgram(*platform, AppMainWithScript);
+}
+
+struct SizeCase {
+    int width;
+    int height;
+};
+
+TEST(QtMainFormTest, WidgetsFollowTheAnchorRulesAfterWindowSystemResizes)
+{
+    const SizeCase sizes[] = {{529, 312}, {629, 362}, {400, 200}, {1200, 300}, {300, 900}, {100, 40}, {529, 312}};
+    const int exitCode = RunWithScript([&](QWidget& window) {
+        for (const SizeCase& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+            window.windowHandle()->resize(size.width, size.height);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(size.width, size.height); }, 10000));
+            QTest::qWait(20);
+            const int w = size.width;
+            const int h = size.height;
+            // Whole client sizes give whole results, so the rounding to pixels changes nothing.
+            EXPECT_EQ(PeerGeometry<QPlainTextEdit>(window), QRect(8, 40, std::max(0, w - 16), std::max(0, h - 47)));
+            EXPECT_EQ(PeerGeometry<QLineEdit>(window), QRect(w - 273, 8, 185, 22));
+            EXPECT_EQ(PeerGeometry<QPushButton>(window), QRect(w - 89, 8, 80, 22));
+        }
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST(QtMainFormTest, FocusStartsNowhereAndTabFollowsOurOrder)
+{
+    const int exitCode = RunWithScript([](QWidget& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+        const char* const expected[] = {"QPlainTextEdit", "QPushButton", "QLineEdit", "QPlainTextEdit"};
+        for (const char* className : expected) {
+            QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+            QTest::keyClick(target, Qt::Key_Tab);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 5000));
+            EXPECT_STREQ(QApplication::focusWidget()->metaObject()->className(), className);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_STREQ(QApplication::focusWidget()->metaObject()->className(), "QLineEdit");
+        EXPECT_TRUE(window.findChild<QPlainTextEdit*>()->toPlainText().isEmpty());
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+} // namespace
