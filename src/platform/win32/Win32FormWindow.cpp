@@ -90,9 +90,20 @@ void Win32FormWindow::SetClientSize(int width, int height)
 
 void Win32FormWindow::ApplyClientPixels(int width, int height, int dpi)
 {
+    constexpr UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     const RECT outer = OuterRectForClient(width, height, kStyle, kExStyle, dpi);
-    SetWindowPos(handle_, nullptr, 0, 0, Width(outer), Height(outer),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    SetWindowPos(handle_, nullptr, 0, 0, Width(outer), Height(outer), flags);
+    // The frame the system actually draws may not follow the DPI (it does not under every window
+    // manager): the client area that came out says by how much to correct the outer size.
+    RECT client{};
+    GetClientRect(handle_, &client);
+    const int missingWidth = width - Width(client);
+    const int missingHeight = height - Height(client);
+    if ((missingWidth != 0 || missingHeight != 0) && !IsIconic(handle_) && !IsZoomed(handle_)) {
+        RECT now{};
+        GetWindowRect(handle_, &now);
+        SetWindowPos(handle_, nullptr, 0, 0, Width(now) + missingWidth, Height(now) + missingHeight, flags);
+    }
 }
 
 ClientSize Win32FormWindow::GetClientSize() const

@@ -267,6 +267,17 @@ void CheckIcon(Checks& checks, HMODULE module)
     }
 }
 
+// What the window classes are registered with: the system must be able to make icons of it.
+void CheckIconLoads(Checks& checks, HMODULE module)
+{
+    for (int side : {16, 32, 48, 256}) {
+        HANDLE icon = LoadImageW(module, L"MAINICON", IMAGE_ICON, side, side, LR_DEFAULTCOLOR);
+        checks.Expect(icon != nullptr, "the system loads MAINICON at " + std::to_string(side) + " pixels");
+        if (icon)
+            DestroyIcon(static_cast<HICON>(icon));
+    }
+}
+
 void CheckData(Checks& checks, HMODULE module, const std::wstring& tform1Path)
 {
     const Resource form = Load(module, RT_RCDATA, L"TFORM1", kNeutral);
@@ -328,6 +339,7 @@ void CheckResources(Checks& checks, const DriverPaths& paths)
     CheckManifest(checks, module);
     CheckVersion(checks, module);
     CheckIcon(checks, module);
+    CheckIconLoads(checks, module);
     CheckData(checks, module, paths.Extra.empty() ? L"" : paths.Extra[0]);
     FreeLibrary(module);
 }

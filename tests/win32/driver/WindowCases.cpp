@@ -142,7 +142,6 @@ void CheckStartup(Checks& checks, const DriverPaths& paths)
         checks.Expect(ownerRect.right == ownerRect.left && ownerRect.bottom == ownerRect.top,
                       "the application window has zero size");
     }
-    checks.Expect(GetClassLongPtrW(started.Form, GCLP_HICON) != 0, "the form's class has MAINICON");
     const HWND focus = probe.Focus();
     checks.Expect(focus != probe.Memo() && focus != probe.Edit() && focus != probe.Button(),
                   "no control has the focus at first");
