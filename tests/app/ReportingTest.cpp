@@ -100,8 +100,16 @@ TEST_P(ReportingTest, ShowsTheExpectedBoxesAndEndsWithExitCodeZero)
         });
     }
 
+    // The box is modal: while it is up, the close queued behind it has not been handled.
+    std::size_t answered = 0;
+    platform.Boxes().SetAnswer([&](const MessageBoxRecord&) {
+        ++answered;
+        EXPECT_FALSE(Application->Terminated());
+    });
+
     EXPECT_EQ(RunApp(), 0);
 
+    EXPECT_EQ(answered, row.Boxes.size());
     const std::vector<MessageBoxRecord>& shown = platform.Boxes().Shown();
     ASSERT_EQ(shown.size(), row.Boxes.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
