@@ -39,7 +39,7 @@ start() {
     DISPLAY=$display openbox >/dev/null 2>&1 &
     echo $! >"$state/openbox.pid"
     cat >"$state/env" <<ENV
-export DISPLAY=$display WINEPREFIX=$prefix WINE=$wine
+export DISPLAY=$display WINEPREFIX=$prefix WINE=$wine WINEDEBUG=$WINEDEBUG WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
 BIN=$bin
 BUILD32=$build32
 ENV
