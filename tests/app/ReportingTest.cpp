@@ -76,35 +76,38 @@ class ReportingTest : public ProgramFixture, public testing::WithParamInterface<
 TEST_P(ReportingTest, ShowsTheExpectedBoxesAndEndsWithExitCodeZero)
 {
     const ReportCase& row = GetParam();
+    const HeadlessWindow* mainWindow = nullptr;
+    // After the report the window still takes input, and closing it ends the program.
+    auto thenTabAndClose = [&] {
+        platform.PostTab();
+        platform.PostClose();
+    };
     switch (row.Place) {
     case Where::Handler:
         platform.Queue().AddScriptStep([&] {
+            mainWindow = platform.TopWindow();
             Form1->Button1->OnClick = [&](TObject*) { row.Throw(); };
             platform.PostClick(500, 19);
+            thenTabAndClose();
         });
         break;
     case Where::OutOfRun:
         platform.SetOnWindowShown([&](HeadlessWindow&) { row.Throw(); });
         break;
     case Where::NoCurrentException:
-        platform.Queue().AddScriptStep([&] { platform.Queue().Post([] { Application->HandleException(Form1); }); });
-        break;
-    }
-    const HeadlessWindow* mainWindow = nullptr;
-    if (row.Place != Where::OutOfRun) {
-        // After the report the window still takes input, and closing it ends the program.
         platform.Queue().AddScriptStep([&] {
             mainWindow = platform.TopWindow();
-            platform.PostTab();
-            platform.PostClose();
+            platform.Queue().Post([] { Application->HandleException(Form1); });
+            thenTabAndClose();
         });
+        break;
     }
 
-    // The box is modal: while it is up, the close queued behind it has not been handled.
+    // The box is modal: while it is up, the messages queued behind it wait.
     std::size_t answered = 0;
     platform.Boxes().SetAnswer([&](const MessageBoxRecord&) {
         ++answered;
-        EXPECT_FALSE(Application->Terminated());
+        EXPECT_EQ(platform.Queue().PendingCount(), row.Place == Where::OutOfRun ? 0u : 2u);
     });
 
     EXPECT_EQ(RunApp(), 0);
