@@ -45,12 +45,13 @@ BUILD32=$build32
 ENV
     # shellcheck source=/dev/null
     . "$state/env"
-    # One server for the whole session instead of one per process.
-    wineserver -p >/dev/null 2>&1 </dev/null
     if [ ! -f "$prefix/system.reg" ]; then
         echo "creating the Wine prefix (once per build folder)"
         "$wine" wineboot -i >/dev/null 2>&1
+        wineserver -w
     fi
+    # One server for the whole session instead of one per process.
+    wineserver -p >/dev/null 2>&1 </dev/null
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 }
 

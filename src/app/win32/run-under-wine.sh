@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the Windows executable under Wine. With a display (DISPLAY set) the window opens there and
+# the script waits until it is closed; without one it runs on a virtual display, saves a
+# screenshot, closes the window and says where the screenshot is.
+#
+#   src/app/win32/run-under-wine.sh [build-dir]        default: build/win32
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(realpath "${1:-$root/build/win32}")
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+if [ -n "${DISPLAY:-}" ]; then
+    wine=/usr/lib/wine/wine exe=$build/src/app/win32/AnchorDemo.exe
+    if ! $wine --version >/dev/null 2>&1; then
+        wine=/usr/lib/wine/wine64 exe=$build/win64/src/app/win32/AnchorDemo.exe
+        echo "this host cannot run 32-bit programs; running the 64-bit build of the same sources"
+    fi
+    export WINEPREFIX=${WINEPREFIX:-$build/wineprefix-run}
+    exec "$wine" "$exe"
+fi
+
+state=$build/run-wine
+session=$root/tests/win32/wine-session.sh
+trap '"$session" stop "$state"' EXIT
+"$session" start "$state" "$build" "$build/win64"
+# shellcheck source=/dev/null
+. "$state/env"
+"$WINE" "$BIN/src/app/win32/AnchorDemo.exe" &
+sleep 4
+shot=$build/AnchorDemo-wine.png
+import -window root "$shot"
+wmctrl -c 'FMX' || true
+wait || true
+echo "screenshot: $shot"
