@@ -144,6 +144,31 @@ TEST_F(ControlLayoutTest, AMoveOutsideTheLayoutStaysThroughTheNextPass)
     EXPECT_EQ(control->BoundsRect(), (TRectF{90, 20, 30, 40}));
 }
 
+TEST_F(ControlLayoutTest, AFailingMoveLeavesTheLayoutReady)
+{
+    control->SetAnchors(Of({akLeft, akTop, akRight, akBottom}));
+    auto& peer = *static_cast<HeadlessControl*>(control->Peer());
+    peer.SetOnMove([](const TRectF&) { throw Exception("window system refused"); });
+    EXPECT_THROW(form->LayoutChildren(150, 260), Exception);
+    EXPECT_FALSE(control->AnchorMove());
+    peer.SetOnMove({});
+    form->LayoutChildren(200, 300);
+    EXPECT_EQ(control->BoundsRect(), (TRectF{10, 20, 130, 140})) << "the guard against re-entry was cleared";
+}
+
+TEST_F(ControlLayoutTest, APassRequestedDuringAPassIsDropped)
+{
+    control->SetAnchors(Of({akLeft, akTop, akRight, akBottom}));
+    int nestedMoves = 0;
+    static_cast<HeadlessControl*>(control->Peer())->SetOnMove([&](const TRectF&) {
+        ++nestedMoves;
+        form->LayoutChildren(1000, 1000);
+    });
+    form->LayoutChildren(150, 260);
+    EXPECT_EQ(nestedMoves, 1);
+    EXPECT_EQ(control->BoundsRect(), (TRectF{10, 20, 80, 100}));
+}
+
 TEST_F(ControlLayoutTest, ButtonHasThePlatformDefaultSizeUntilToldOtherwise)
 {
     auto* button = new TButton(form);

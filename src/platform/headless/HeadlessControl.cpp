@@ -12,6 +12,13 @@ HeadlessControl::~HeadlessControl()
     FWindow.RemoveControl(*this);
 }
 
+void HeadlessControl::SetBounds(const TRectF& bounds)
+{
+    if (FOnMove)
+        FOnMove(bounds);
+    FBounds = bounds;
+}
+
 void HeadlessControl::SetFocus()
 {
     FWindow.SetFocusedControl(this);

@@ -2,6 +2,7 @@
 
 #include "ui/platform/NativeControl.h"
 
+#include <functional>
 #include <string>
 
 class HeadlessWindow;
@@ -14,7 +15,7 @@ public:
     HeadlessControl(const HeadlessControl&) = delete;
     HeadlessControl& operator=(const HeadlessControl&) = delete;
 
-    void SetBounds(const TRectF& bounds) override { FBounds = bounds; }
+    void SetBounds(const TRectF& bounds) override;
     void SetText(std::string_view utf8) override { FText = utf8; }
     std::string Text() const override { return FText; }
     void SetFocus() override;
@@ -24,10 +25,14 @@ public:
     const TRectF& Bounds() const noexcept { return FBounds; }
     // Keyboard input from the simulated user.
     void Type(std::string_view utf8) { FText += utf8; }
+    // Runs whenever the library moves the peer, before the move; it may throw, as a failing
+    // window system call would.
+    void SetOnMove(std::function<void(const TRectF&)> hook) { FOnMove = std::move(hook); }
 
 private:
     HeadlessWindow& FWindow;
     NativeControlKind FKind;
     TRectF FBounds;
     std::string FText;
+    std::function<void(const TRectF&)> FOnMove;
 };
