@@ -36,6 +36,8 @@ void Win32AppWindow::FormShown(Win32FormWindow& form)
         return;
     mainForm_ = &form;
     CaptionChanged(form);
+    // Shown at zero size it is invisible, yet it is what the task bar lists for the program.
+    ShowWindow(handle_, SW_SHOWNOACTIVATE);
 }
 
 void Win32AppWindow::CaptionChanged(Win32FormWindow& form)

@@ -135,8 +135,9 @@ void CheckStartup(Checks& checks, const DriverPaths& paths)
     checks.ExpectText(owner ? ClassOf(owner) : L"", kAppWindowClass, "the form is owned by the application window");
     if (owner) {
         checks.ExpectText(WindowText(owner), kMainTitle, "the application window carries the form's caption");
-        checks.Expect((GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0,
-                      "the application window is the task-bar window");
+        checks.Expect((GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0 && IsWindowVisible(owner) &&
+                          (GetWindowLongW(started.Form, GWL_EXSTYLE) & WS_EX_APPWINDOW) == 0,
+                      "the shown application window is the task-bar window, the owned form is not");
         RECT ownerRect{};
         GetWindowRect(owner, &ownerRect);
         checks.Expect(ownerRect.right == ownerRect.left && ownerRect.bottom == ownerRect.top,
