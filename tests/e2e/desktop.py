@@ -41,6 +41,7 @@ class Desktop:
         try:
             self._start_display()
             self._start_session_bus()
+            self._start_accessibility_bus()
             self._start_window_manager()
         except BaseException:
             self.close()
@@ -70,6 +71,14 @@ class Desktop:
         if not address:
             raise RuntimeError("dbus-daemon did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_accessibility_bus(self):
+        # Started up front: a program that finds it ready does not wait on its activation.
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: "unix:" in self.run(
+            "dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+            "org.a11y.Bus.GetAddress", check=False), what="the accessibility bus")
 
     def _start_window_manager(self):
         # openbox now and then gives up while the display is still settling: start it again then.

@@ -1,7 +1,7 @@
 // The program with a failing form: argv[1] picks the failure (create, click, foreign).
 #include "ThrowingForm.h"
+#include "app/AppMain.h"
 #include "app/AppResources.h"
-#include "ui/Application.h"
 #include "ui/ProgramMain.h"
 #include "ui/platform/PlatformFactory.h"
 
@@ -12,20 +12,7 @@ namespace {
 
 int ThrowingAppMain()
 {
-    try {
-        Application->Initialize();
-        Application->CreateForm<TThrowingForm>(Form1);
-        Application->Run();
-    } catch (const Exception& E) {
-        Application->ShowException(E);
-    } catch (...) {
-        try {
-            throw Exception();
-        } catch (const Exception& E) {
-            Application->ShowException(E);
-        }
-    }
-    return 0;
+    return RunMainForm<TThrowingForm>(Form1);
 }
 
 TThrowingForm::Failure FailureNamed(std::string_view name)
