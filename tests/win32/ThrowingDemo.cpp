@@ -2,8 +2,8 @@
 //   ThrowingDemo create    building the form throws: the error box, no window, exit code 0
 //   ThrowingDemo click     pressing its button throws an Exception: the box, the form goes on
 //   ThrowingDemo foreign   pressing its button throws a non-exception: the generic report
+#include "app/AppMain.h"
 #include "runtime/Exception.h"
-#include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/ProgramMain.h"
@@ -37,16 +37,10 @@ public:
 
 TThrowingForm* ThrowingForm = nullptr;
 
+// The program's own main function, with the failing form in place of TForm1.
 int ThrowingMain()
 {
-    try {
-        Application->Initialize();
-        Application->CreateForm(ThrowingForm);
-        Application->Run();
-    } catch (const Exception& E) {
-        Application->ShowException(E);
-    }
-    return 0;
+    return RunMainForm<TThrowingForm>(ThrowingForm);
 }
 
 } // namespace
