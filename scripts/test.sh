@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 step() { printf '\n==== %s ====\n' "$*"; }
+failed=()
+# A failing suite does not stop the others; the command fails at the end if any did.
+check() { local name=$1; shift; "$@" || failed+=("$name"); }
 
 step "Installing packages"
 scripts/install-deps.sh test
@@ -14,17 +17,24 @@ scripts/install-deps.sh test
 step "Linux build and tests"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+check "Linux tests" ctest --preset default -j "$jobs"
 
 step "Sanitizer build and tests (ASan + UBSan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" -LE e2e
+check "Sanitizer tests" ctest --preset asan -j "$jobs" -LE e2e
 
 step "Fuzzing"
-scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+check "Fuzzing" scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 
 step "Windows build and tests under Wine"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
-ctest --preset win32
+check "Windows tests" ctest --preset win32
+
+if [ ${#failed[@]} -gt 0 ]; then
+  printf '\nFailed: %s\n' "${failed[*]}"
+  exit 1
+fi
+echo
+echo "Every suite passed."
