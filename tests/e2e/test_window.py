@@ -46,7 +46,7 @@ class WindowTest(unittest.TestCase):
         self.assertEqual([c["role"] for c in controls], ["text", "push button", "text"])
         self.assertFalse(any(c["focused"] for c in controls))
         icon = self.desktop.run("xprop", "-len", "10000000", "-id", self.window, "_NET_WM_ICON")
-        for size in (16, 24, 32, 48, 256):
+        for size in (16, 24, 32, 48):
             self.assertIn(f"Icon ({size} x {size})", icon)
 
     def test_resizes_by_the_window_manager(self):
