@@ -55,4 +55,10 @@ echo "The window was shown on a virtual display; screenshot: $screenshot"
 
 wmctrl -i -c "$window"
 for ((i = 0; i < 300; i++)); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$program_pid" && echo "The program closed with exit code 0."
+if wait "$program_pid"; then
+  echo "The program closed with exit code 0."
+else
+  code=$?
+  echo "The program ended with exit code $code." >&2
+  exit "$code"
+fi

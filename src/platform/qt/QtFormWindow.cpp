@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <cmath>
 
 QtFormWindow::QtFormWindow(FormWindowEvents& events, CallbackGuard& guard)
