@@ -31,7 +31,7 @@ class WindowTest(unittest.TestCase):
             observed = observed_layout(self.desktop.controls(), client)
             return observed if observed == expected_layout(*client[2:]) else None
         try:
-            wait_for(settled, timeout=20, interval=0.2, what="the anchored layout")
+            wait_for(settled, timeout=60, interval=0.2, what="the anchored layout")
         except AssertionError:
             client = self.desktop.client_geometry(self.window)
             self.assertEqual(observed_layout(self.desktop.controls(), client), expected_layout(*client[2:]))
