@@ -1,6 +1,6 @@
 #include "platform/qt/FormWidget.h"
 
-#include "platform/qt/CallbackGuard.h"
+#include "ui/platform/CallbackGuard.h"
 #include "ui/platform/NativeFormWindow.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "platform/qt/QtEventLoop.h"
 
-#include "platform/qt/CallbackGuard.h"
+#include "ui/platform/CallbackGuard.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

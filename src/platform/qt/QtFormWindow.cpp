@@ -1,6 +1,6 @@
 #include "platform/qt/QtFormWindow.h"
 
-#include "platform/qt/CallbackGuard.h"
+#include "ui/platform/CallbackGuard.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtString.h"

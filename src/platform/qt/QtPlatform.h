@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/CallbackGuard.h"
+#include "ui/platform/CallbackGuard.h"
 #include "platform/qt/QtDialogService.h"
 #include "platform/qt/QtEventLoop.h"
 #include "ui/platform/PlatformFactory.h"

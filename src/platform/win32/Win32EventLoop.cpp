@@ -1,12 +1,12 @@
 #include "platform/win32/Win32EventLoop.h"
 
-#include "platform/win32/ExceptionKeeper.h"
+#include "ui/platform/CallbackGuard.h"
 #include "platform/win32/Win32FormWindow.h"
 
 EventLoop::PumpResult Win32EventLoop::PumpOne()
 {
     // What a dispatch inside a modal loop of the system kept comes first.
-    keeper_.RethrowOldest();
+    guard_.RethrowOldest();
     MSG message{};
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         return PumpResult::Empty;
@@ -16,7 +16,7 @@ EventLoop::PumpResult Win32EventLoop::PumpOne()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    keeper_.RethrowOldest();
+    guard_.RethrowOldest();
     return PumpResult::Dispatched;
 }
 
@@ -38,7 +38,7 @@ bool Win32EventLoop::Idle()
 
 void Win32EventLoop::WaitForMessage()
 {
-    if (!keeper_.HasKept())
+    if (!guard_.HasPending())
         WaitMessage();
 }
 

@@ -4,12 +4,12 @@
 
 #include <windows.h>
 
-class ExceptionKeeper;
+class CallbackGuard;
 
 // The GUI thread's message queue. Tab goes to the form, which moves the focus in its own order.
 class Win32EventLoop final : public EventLoop {
 public:
-    explicit Win32EventLoop(ExceptionKeeper& keeper) : keeper_(keeper) {}
+    explicit Win32EventLoop(CallbackGuard& guard) : guard_(guard) {}
 
     PumpResult PumpOne() override;
     bool Idle() override;
@@ -19,5 +19,5 @@ public:
 private:
     static bool RouteTab(const MSG& message);
 
-    ExceptionKeeper& keeper_;
+    CallbackGuard& guard_;
 };

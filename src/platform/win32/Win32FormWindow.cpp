@@ -1,7 +1,7 @@
 #include "platform/win32/Win32FormWindow.h"
 
 #include "platform/win32/DpiScale.h"
-#include "platform/win32/ExceptionKeeper.h"
+#include "ui/platform/CallbackGuard.h"
 #include "platform/win32/MonitorDpi.h"
 #include "platform/win32/Win32AppWindow.h"
 #include "platform/win32/Win32Control.h"
@@ -51,9 +51,9 @@ Win32FormWindow* Win32FormWindow::Containing(HWND window)
     return reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
 }
 
-Win32FormWindow::Win32FormWindow(FormWindowEvents& events, ExceptionKeeper& keeper, Win32AppWindow& appWindow,
+Win32FormWindow::Win32FormWindow(FormWindowEvents& events, CallbackGuard& guard, Win32AppWindow& appWindow,
                                  const WindowsLook& look)
-    : events_(events), keeper_(keeper), appWindow_(appWindow), look_(look)
+    : events_(events), guard_(guard), appWindow_(appWindow), look_(look)
 {
     background_ = CreateSolidBrush(RGB(look_.BackgroundRed, look_.BackgroundGreen, look_.BackgroundBlue));
     handle_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -167,12 +167,12 @@ HFONT Win32FormWindow::Font()
 
 void Win32FormWindow::PressTab(bool backward)
 {
-    keeper_.Run([&] { events_.TabPressed(backward); });
+    guard_.Run([&] { events_.TabPressed(backward); });
 }
 
 void Win32FormWindow::RequestClose()
 {
-    keeper_.Run([&] { events_.CloseRequested(); });
+    guard_.Run([&] { events_.CloseRequested(); });
 }
 
 void Win32FormWindow::PlaceChild(HWND child, const TRectF& bounds)
@@ -244,7 +244,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 void Win32FormWindow::Resized()
 {
     batch_ = BeginDeferWindowPos(static_cast<int>(controls_.size()));
-    keeper_.Run([&] { events_.WindowResized(); });
+    guard_.Run([&] { events_.WindowResized(); });
     if (HDWP batch = std::exchange(batch_, nullptr))
         EndDeferWindowPos(batch);
 }
@@ -277,5 +277,5 @@ void Win32FormWindow::Clicked(HWND child)
 {
     const auto found = std::ranges::find_if(controls_, [child](Win32Control* c) { return c->Handle() == child; });
     if (found != controls_.end())
-        keeper_.Run([&] { events_.ControlClicked(**found); });
+        guard_.Run([&] { events_.ControlClicked(**found); });
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-class ExceptionKeeper;
+class CallbackGuard;
 class Win32AppWindow;
 class Win32Control;
 struct WindowsLook;
@@ -21,7 +21,7 @@ public:
     // The form window that holds the given window (itself or one of its controls), if any.
     static Win32FormWindow* Containing(HWND window);
 
-    Win32FormWindow(FormWindowEvents& events, ExceptionKeeper& keeper, Win32AppWindow& appWindow,
+    Win32FormWindow(FormWindowEvents& events, CallbackGuard& guard, Win32AppWindow& appWindow,
                     const WindowsLook& look);
     ~Win32FormWindow() override;
     Win32FormWindow(const Win32FormWindow&) = delete;
@@ -60,7 +60,7 @@ private:
     double CurrentScale() const;
 
     FormWindowEvents& events_;
-    ExceptionKeeper& keeper_;
+    CallbackGuard& guard_;
     Win32AppWindow& appWindow_;
     const WindowsLook& look_;
     HWND handle_ = nullptr;

@@ -43,7 +43,7 @@ void Win32Platform::InitializeServices()
 
 std::unique_ptr<NativeFormWindow> Win32Platform::CreateFormWindow(FormWindowEvents& events)
 {
-    return std::make_unique<Win32FormWindow>(events, keeper_, *appWindow_, look_);
+    return std::make_unique<Win32FormWindow>(events, guard_, *appWindow_, look_);
 }
 
 EventLoop& Win32Platform::Loop()

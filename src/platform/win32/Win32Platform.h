@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win32/ExceptionKeeper.h"
+#include "ui/platform/CallbackGuard.h"
 #include "platform/win32/Win32AppWindow.h"
 #include "platform/win32/Win32DialogService.h"
 #include "platform/win32/Win32EventLoop.h"
@@ -28,8 +28,8 @@ public:
 
 private:
     const WindowsLook& look_;
-    ExceptionKeeper keeper_;
-    Win32EventLoop loop_{keeper_};
+    CallbackGuard guard_;
+    Win32EventLoop loop_{guard_};
     Win32DialogService dialogs_;
     std::unique_ptr<Win32AppWindow> appWindow_;
     bool comInitialized_ = false;

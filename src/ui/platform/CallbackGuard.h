@@ -4,8 +4,9 @@
 #include <exception>
 #include <utility>
 
-// Keeps what our callbacks throw while Qt dispatches an event, so that no exception crosses
-// Qt's own dispatch; the event loop rethrows them one by one once the dispatch has returned.
+// Keeps what our callbacks throw while the window system dispatches a message, so that no exception
+// unwinds through the toolkit's own dispatch; the event loop rethrows them one by one, oldest first,
+// once the dispatch has returned.
 class CallbackGuard {
 public:
     template <class Callback>

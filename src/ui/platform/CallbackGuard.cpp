@@ -1,4 +1,4 @@
-#include "platform/qt/CallbackGuard.h"
+#include "ui/platform/CallbackGuard.h"
 
 void CallbackGuard::RethrowOldest()
 {
