@@ -36,7 +36,7 @@ ObjectRecord EveryKindTree()
         Property("Long", StreamValue::ByteString(TValueType::vaLString, std::string(300, 'x'))),
         Property("LongShort", StreamValue::ByteString(TValueType::vaLString, "ab")),
         Property("Utf8", StreamValue::ByteString(TValueType::vaUTF8String, "\xC3\xA9t\xE9\xFF")),
-        Property("Wide", StreamValue::WideString(u"FMX \u30D5\U0001F600")),
+        Property("Wide", StreamValue::WideString(u"Abc \u30D5\U0001F600")),
         Property("WideAscii", StreamValue::WideString(u"abc")),
         Property("Lone", StreamValue::WideString(std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)})),
         Property("Handler", StreamValue::Ident("FormCreate")),

@@ -53,7 +53,7 @@ TEST(FormText, ValuesParseToTheirKindAndPrintBackUnchanged)
         {"''", TValueType::vaString},
         {"LString('ab')", TValueType::vaLString},
         {"WString('abc')", TValueType::vaWString},
-        {"'FMX フォーム'", TValueType::vaWString},
+        {"'Abc フォーム'", TValueType::vaWString},
         {"'a'#55296'b'", TValueType::vaWString},
         {"UTF8String('é'#255)", TValueType::vaUTF8String},
         {"FormCreate", TValueType::vaIdent},

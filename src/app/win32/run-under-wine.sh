@@ -29,6 +29,6 @@ trap '"$session" stop "$state"' EXIT
 sleep 4
 shot=$build/AnchorDemo-wine.png
 import -window root "$shot"
-wmctrl -c 'FMX' || true
+wmctrl -c 'フォームのサイズ変更にコンポーネント位置を追従' || true
 wait || true
 echo "screenshot: $shot"
