@@ -54,6 +54,17 @@ HWND ButtonOf(HWND form)
     return FindWindowExW(form, nullptr, L"Button", nullptr);
 }
 
+// The button of the throwing build's form once it is shown; null (with a failed check) otherwise.
+HWND WaitForThrowingButton(Checks& checks, const RunningApp& app, HWND& form)
+{
+    if (!checks.Expect(app.Started(), "the throwing build starts"))
+        return nullptr;
+    form = app.WaitForWindow(kFormClass, kThrowingTitle);
+    HWND button = form ? ButtonOf(form) : nullptr;
+    checks.Expect(button != nullptr, "its form with a button appears");
+    return button;
+}
+
 } // namespace
 
 void CheckFailedStartup(Checks& checks, const DriverPaths& paths)
@@ -77,11 +88,9 @@ void CheckFailedStartup(Checks& checks, const DriverPaths& paths)
 void CheckFailingHandler(Checks& checks, const DriverPaths& paths)
 {
     RunningApp app(paths.Throwing, L"click");
-    if (!checks.Expect(app.Started(), "the throwing build starts"))
-        return;
-    HWND form = app.WaitForWindow(kFormClass, kThrowingTitle);
-    HWND button = form ? ButtonOf(form) : nullptr;
-    if (!checks.Expect(button != nullptr, "its form with a button appears"))
+    HWND form = nullptr;
+    HWND button = WaitForThrowingButton(checks, app, form);
+    if (!button)
         return;
     for (int round = 1; round <= 2; ++round) {
         const std::string at = "click " + std::to_string(round) + ": ";
@@ -111,11 +120,9 @@ void CheckFailingHandler(Checks& checks, const DriverPaths& paths)
 void CheckForeignThrow(Checks& checks, const DriverPaths& paths)
 {
     RunningApp app(paths.Throwing, L"foreign");
-    if (!checks.Expect(app.Started(), "the throwing build starts"))
-        return;
-    HWND form = app.WaitForWindow(kFormClass, kThrowingTitle);
-    HWND button = form ? ButtonOf(form) : nullptr;
-    if (!checks.Expect(button != nullptr, "its form with a button appears"))
+    HWND form = nullptr;
+    HWND button = WaitForThrowingButton(checks, app, form);
+    if (!button)
         return;
     PostMessageW(button, BM_CLICK, 0, 0);
     const MessageBoxProbe probe = WaitForBox(app, L"Application Error");
