@@ -1,20 +1,6 @@
 #include "Checks.h"
 
-#include <windows.h>
-
 #include <cstdio>
-
-std::string Narrow(const std::wstring& wide)
-{
-    if (wide.empty())
-        return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr,
-                        nullptr);
-    return text;
-}
 
 bool Checks::Expect(bool ok, const std::string& what)
 {
@@ -33,5 +19,5 @@ bool Checks::ExpectEqual(long long actual, long long expected, const std::string
 bool Checks::ExpectText(const std::wstring& actual, const std::wstring& expected, const std::string& what)
 {
     return Expect(actual == expected,
-                  what + ": \"" + Narrow(actual) + "\"" + (actual == expected ? "" : " != \"" + Narrow(expected) + "\""));
+                  what + ": \"" + ToUtf8(actual) + "\"" + (actual == expected ? "" : " != \"" + ToUtf8(expected) + "\""));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/win32/WideText.h"
+
 #include <string>
 
 // Records the outcome of each check with a readable line; the driver's exit code and closing
@@ -18,5 +20,3 @@ private:
     int passed_ = 0;
     int failed_ = 0;
 };
-
-std::string Narrow(const std::wstring& wide);

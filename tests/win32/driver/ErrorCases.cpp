@@ -129,7 +129,7 @@ void CheckForeignThrow(Checks& checks, const DriverPaths& paths)
     if (!checks.Expect(probe.Box != nullptr, "a thrown non-exception brings the \"Application Error\" report"))
         return;
     checks.Expect(probe.Text.rfind(L"Exception ", 0) == 0 && probe.Text.find(L"ThrowingDemo.exe") != std::wstring::npos,
-                  "it names the module: \"" + Narrow(probe.Text) + "\"");
+                  "it names the module: \"" + ToUtf8(probe.Text) + "\"");
     PressOk(probe.Box);
     checks.Expect(BoxGone(probe.Box), "OK dismisses it");
     checks.Expect(IsWindowVisible(form) != FALSE, "the form is still there");
