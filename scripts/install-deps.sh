@@ -5,7 +5,7 @@ set -euo pipefail
 mode=${1:-test}
 
 need_i386=0
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev zlib1g-dev
           xvfb openbox xdotool wmctrl x11-utils imagemagick)
 if [ "$mode" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

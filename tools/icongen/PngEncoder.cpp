@@ -2,40 +2,12 @@
 
 #include "ByteBuffer.h"
 
-#include <algorithm>
-#include <array>
+#include <stdexcept>
 #include <string_view>
 
+#include <zlib.h>
+
 namespace {
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size)
-{
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> entries{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            entries[n] = c;
-        }
-        return entries;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i)
-        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
-std::uint32_t Adler32(const std::vector<std::uint8_t>& data)
-{
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (std::uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
-}
 
 // Each scanline: filter type 0, then the row's RGBA bytes.
 std::vector<std::uint8_t> Scanlines(const RgbaImage& image)
@@ -52,25 +24,14 @@ std::vector<std::uint8_t> Scanlines(const RgbaImage& image)
     return raw;
 }
 
-std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& data)
+std::vector<std::uint8_t> Compressed(const std::vector<std::uint8_t>& data)
 {
-    constexpr std::size_t kMaxBlock = 65535;
-    ByteBuffer out;
-    out.U8(0x78); // deflate, 32 KiB window
-    out.U8(0x01); // no preset dictionary, fastest; 0x7801 is a multiple of 31
-    std::size_t offset = 0;
-    do {
-        const std::size_t length = std::min(kMaxBlock, data.size() - offset);
-        const bool last = offset + length == data.size();
-        out.U8(last ? 1 : 0); // BFINAL, BTYPE 00 (stored)
-        out.U16le(static_cast<std::uint32_t>(length));
-        out.U16le(static_cast<std::uint32_t>(~length & 0xFFFF));
-        out.Append({data.begin() + static_cast<std::ptrdiff_t>(offset),
-                    data.begin() + static_cast<std::ptrdiff_t>(offset + length)});
-        offset += length;
-    } while (offset < data.size());
-    out.U32be(Adler32(data));
-    return out.Bytes();
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::vector<std::uint8_t> out(size);
+    if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("zlib could not compress the image data");
+    out.resize(size);
+    return out;
 }
 
 void Chunk(ByteBuffer& png, std::string_view type, const std::vector<std::uint8_t>& body)
@@ -80,7 +41,7 @@ void Chunk(ByteBuffer& png, std::string_view type, const std::vector<std::uint8_
     typed.Text(type);
     typed.Append(body);
     png.Append(typed.Bytes());
-    png.U32be(Crc32(typed.Bytes().data(), typed.Size()));
+    png.U32be(static_cast<std::uint32_t>(crc32(0, typed.Bytes().data(), static_cast<uInt>(typed.Size()))));
 }
 
 } // namespace
@@ -98,7 +59,7 @@ std::vector<std::uint8_t> PngEncoder::Encode(const RgbaImage& image)
     header.U8(0); // adaptive filtering
     header.U8(0); // no interlace
     Chunk(png, "IHDR", header.Bytes());
-    Chunk(png, "IDAT", ZlibStored(Scanlines(image)));
+    Chunk(png, "IDAT", Compressed(Scanlines(image)));
     Chunk(png, "IEND", {});
     return png.Bytes();
 }
