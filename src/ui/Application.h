@@ -60,6 +60,10 @@ public:
     // Replaces the standard report in HandleException when assigned.
     TExceptionEvent OnException;
 
+    // Frees the form once the message being handled has been handled: a form must not be freed
+    // while its own window's event runs.
+    void Release(TForm& form);
+
     // Called by a form when its window is shown; that form becomes the active one.
     void FormShown(TForm& form) noexcept { FActiveForm = &form; }
     // Called by a form being destroyed; the application forgets it.
@@ -78,10 +82,12 @@ private:
     void RunMessageLoop();
     void ProcessMessage();
     void PostQuitIfTerminating();
+    void FreeReleasedForms() noexcept;
     [[gnu::noinline]] void ShowGenericReport(const void* address);
 
     Platform& FPlatform;
     std::vector<PendingForm> FPendingForms;
+    std::vector<TForm*> FReleasedForms;
     TForm* FMainForm = nullptr;
     TForm* FActiveForm = nullptr;
     bool FInitialized = false;

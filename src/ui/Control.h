@@ -1,7 +1,6 @@
 #pragma once
 
 #include "runtime/Component.h"
-#include "ui/AlignLayout.h"
 #include "ui/Anchors.h"
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
@@ -45,9 +44,6 @@ public:
 
     int TabOrder() const noexcept { return FTabOrder; }
     void SetTabOrder(int value) noexcept { FTabOrder = value; }
-    TAlignLayout Align() const noexcept { return FAlign; }
-    void SetAlign(TAlignLayout value) noexcept { FAlign = value; }
-    bool Visible() const noexcept { return FVisible; }
 
     TAnchors Anchors() const noexcept { return FAnchors; }
     // A new set captures the anchor rules at the parent's current client size; nothing moves.
@@ -57,6 +53,8 @@ public:
     TPointF AnchorRules() const noexcept { return FAnchorRules; }
     TPointF OriginalParentSize() const noexcept { return FOriginalParentSize; }
     bool AnchorMove() const noexcept { return FAnchorMove; }
+    // The layout's own move: the rules stay as captured and no pass is asked for.
+    void SetBoundsByLayout(const TRectF& bounds);
 
     // The touch gestures the control responds to, by name.
     const std::vector<std::string>& InteractiveGestures() const noexcept { return FInteractiveGestures; }
@@ -84,16 +82,12 @@ protected:
     void ApplyPlatformDefaultSize();
 
 private:
-    friend class TForm;
-
     void UpdatePeerBounds();
     TPointF ParentClientSize() const noexcept;
 
     TPointF FPosition;
     TControlSize FSize;
     int FTabOrder = -1;
-    TAlignLayout FAlign = TAlignLayout::None;
-    bool FVisible = true;
     TAnchors FAnchors = TAnchors::Default();
     TPointF FAnchorRules;
     TPointF FOriginalParentSize;

@@ -6,8 +6,8 @@
 namespace {
 void DiscardViewportExtent(TObject&, const StreamValue& value)
 {
-    // The viewport follows from the memo's size; the stored extent is checked and dropped.
-    StoredValue::ToFloat(value);
+    // The viewport follows from the memo's size: any number is dropped, another kind is an error.
+    value.AsFloat();
 }
 
 void CheckDataDetectorTypes(TObject&, const StreamValue& value)
