@@ -43,7 +43,8 @@ void TComponent::SetName(std::string name)
 {
     if (name == FName)
         return;
-    if (FOwner && FOwner->FindComponent(name))
+    const TComponent* holder = FOwner ? FOwner->FindComponent(name) : nullptr;
+    if (holder && holder != this)
         throw EArgumentException("A component named " + name + " already exists");
     if (FOwner && !FName.empty())
         FOwner->BindOwnerField(FName, nullptr);

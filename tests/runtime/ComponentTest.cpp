@@ -62,6 +62,10 @@ TEST(Component, NameBindsAndUnbindsTheOwnersPublishedField)
     EXPECT_EQ(holder.Target, target) << "field names compare without regard to case";
     EXPECT_EQ(holder.FindComponent("TARGET"), target);
 
+    target->SetName("TARGET");
+    EXPECT_EQ(target->Name(), "TARGET") << "a change of letter case only is no clash with itself";
+    EXPECT_EQ(holder.Target, target);
+
     target->SetName("Renamed");
     EXPECT_EQ(holder.Target, nullptr);
     target->SetName("Target");
