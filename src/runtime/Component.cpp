@@ -5,7 +5,7 @@
 #include <algorithm>
 
 const TClassInfo TObject::ClassInfoData{.Name = "TObject"};
-const TClassInfo TComponent::ClassInfoData{.Name = "TComponent", .Parent = &TObject::ClassInfoData};
+const TClassInfo TComponent::ClassInfoData = ClassInfoFor<TComponent>();
 
 TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner)
 {

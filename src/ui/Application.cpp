@@ -10,7 +10,7 @@
 
 TApplication* Application = nullptr;
 
-const TClassInfo TApplication::ClassInfoData{.Name = "TApplication", .Parent = &TComponent::ClassInfoData};
+const TClassInfo TApplication::ClassInfoData = ClassInfoFor<TApplication>();
 
 TApplication::TApplication(Platform& platform) : TComponent(nullptr), FPlatform(platform)
 {

@@ -16,9 +16,7 @@ using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>
 // The application object: builds the forms, runs the message loop, reports what reaches the top.
 // It owns the forms it builds and destroys them with itself.
 class TApplication : public TComponent {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TApplication, TComponent)
 
     explicit TApplication(Platform& platform);
     ~TApplication() override;
@@ -35,7 +33,7 @@ public:
     void CreateForm(Variable*& reference)
     {
         using T = std::conditional_t<std::is_void_v<InstanceClass>, Variable, InstanceClass>;
-        PendingForm pending{&T::ClassInfoData, [this, &reference] { return ConstructForm<T>(this, reference); }};
+        PendingForm pending{&ClassInfoOf<T>(), [this, &reference] { return ConstructForm<T>(this, reference); }};
         if (FFormsBuilt)
             pending.Build();
         else

@@ -53,8 +53,7 @@ const PropertyEntry kControlProperties[] = {
 const PropertyTable kControlPropertyTable{kControlProperties};
 }
 
-const TClassInfo TControl::ClassInfoData{
-    .Name = "TControl", .Parent = &TComponent::ClassInfoData, .Properties = &kControlPropertyTable};
+const TClassInfo TControl::ClassInfoData = ClassInfoFor<TControl>({.Properties = &kControlPropertyTable});
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 

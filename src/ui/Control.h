@@ -21,9 +21,7 @@ struct TControlSize {
 
 // A child of a form, placed by its position and size, moved by its anchors, shown by a native peer.
 class TControl : public TComponent {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TControl, TComponent)
 
     explicit TControl(TComponent* AOwner);
     ~TControl() override;

@@ -1,8 +1,7 @@
 #include "ui/Edit.h"
 
-const TClassInfo TEdit::ClassInfoData{.Name = "TEdit",
-                                      .Parent = &TControl::ClassInfoData,
-                                      .Create = [](TComponent* owner) -> TComponent* { return new TEdit(owner); }};
+const TClassInfo TEdit::ClassInfoData =
+    ClassInfoFor<TEdit>({.Create = [](TComponent* owner) -> TComponent* { return new TEdit(owner); }});
 
 TEdit::TEdit(TComponent* AOwner) : TControl(AOwner)
 {

@@ -4,9 +4,7 @@
 
 // A single-line text box.
 class TEdit : public TControl {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TEdit, TControl)
 
     explicit TEdit(TComponent* AOwner);
 

@@ -74,8 +74,7 @@ const PropertyEntry kFormProperties[] = {
 const PropertyTable kFormPropertyTable{kFormProperties};
 }
 
-const TClassInfo TForm::ClassInfoData{
-    .Name = "TForm", .Parent = &TComponent::ClassInfoData, .Properties = &kFormPropertyTable};
+const TClassInfo TForm::ClassInfoData = ClassInfoFor<TForm>({.Properties = &kFormPropertyTable});
 
 TForm::TForm(TComponent* Owner) : TForm(Owner, 0)
 {

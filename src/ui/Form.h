@@ -23,9 +23,7 @@ struct TFormFactor {
 // Build instances with ConstructForm (ui/FormConstruction.h): the stored description of the
 // class is read after the C++ constructors have run, then the after-construction step follows.
 class TForm : public TComponent, public FormWindowEvents {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TForm, TComponent)
 
     // Create: the native window is made hidden; the class's stored description is to be read.
     explicit TForm(TComponent* Owner);

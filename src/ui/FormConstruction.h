@@ -11,7 +11,7 @@
 // partly built form; a failure in it leaves the form to its owner. Either way reference ends null
 // and the exception continues. The variable may be of a base class of T.
 template <class T, class Variable>
-    requires std::derived_from<T, Variable>
+    requires std::derived_from<T, Variable> && HasOwnClassInfo<T>
 T* ConstructForm(TComponent* owner, Variable*& reference)
 {
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);

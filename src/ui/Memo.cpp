@@ -24,10 +24,8 @@ const PropertyEntry kMemoProperties[] = {
 const PropertyTable kMemoPropertyTable{kMemoProperties};
 }
 
-const TClassInfo TMemo::ClassInfoData{.Name = "TMemo",
-                                      .Parent = &TControl::ClassInfoData,
-                                      .Create = [](TComponent* owner) -> TComponent* { return new TMemo(owner); },
-                                      .Properties = &kMemoPropertyTable};
+const TClassInfo TMemo::ClassInfoData = ClassInfoFor<TMemo>(
+    {.Create = [](TComponent* owner) -> TComponent* { return new TMemo(owner); }, .Properties = &kMemoPropertyTable});
 
 TMemo::TMemo(TComponent* AOwner) : TControl(AOwner)
 {

@@ -4,9 +4,7 @@
 
 // A multi-line text box.
 class TMemo : public TControl {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TMemo, TControl)
 
     explicit TMemo(TComponent* AOwner);
 
