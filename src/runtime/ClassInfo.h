@@ -32,7 +32,7 @@ struct TClassInfo {
     std::string_view Name = {};
     const TClassInfo* Parent = nullptr;
     // Creates an instance with the given owner; null for classes that are never created by name.
-    TComponent* (*Create)(TComponent* owner) = nullptr;
+    TComponent* (*Create)(TComponent* Owner) = nullptr;
     std::span<const PublishedField> Fields = {};
     std::span<const PublishedMethod> Methods = {};
     const PropertyTable* Properties = nullptr;

@@ -7,7 +7,7 @@
 const TClassInfo TObject::ClassInfoData{.Name = "TObject"};
 const TClassInfo TComponent::ClassInfoData = ClassInfoFor<TComponent>();
 
-TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner)
+TComponent::TComponent(TComponent* Owner) : FOwner(Owner)
 {
     if (FOwner)
         FOwner->FComponents.push_back(this);

@@ -11,7 +11,7 @@
 class TComponent : public TObject {
     DECLARE_CLASS_INFO(TComponent, TObject)
 
-    explicit TComponent(TComponent* AOwner);
+    explicit TComponent(TComponent* Owner);
     // Frees the owned components, the earliest inserted first.
     ~TComponent() override;
 

@@ -1,9 +1,9 @@
 #include "ui/Button.h"
 
 const TClassInfo TButton::ClassInfoData =
-    ClassInfoFor<TButton>({.Create = [](TComponent* owner) -> TComponent* { return new TButton(owner); }});
+    ClassInfoFor<TButton>({.Create = [](TComponent* Owner) -> TComponent* { return new TButton(Owner); }});
 
-TButton::TButton(TComponent* AOwner) : TControl(AOwner)
+TButton::TButton(TComponent* Owner) : TControl(Owner)
 {
     ApplyPlatformDefaultSize();
 }

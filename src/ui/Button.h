@@ -6,7 +6,7 @@
 class TButton : public TControl {
     DECLARE_CLASS_INFO(TButton, TControl)
 
-    explicit TButton(TComponent* AOwner);
+    explicit TButton(TComponent* Owner);
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Button; }

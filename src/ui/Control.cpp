@@ -55,7 +55,7 @@ const PropertyTable kControlPropertyTable{kControlProperties};
 
 const TClassInfo TControl::ClassInfoData = ClassInfoFor<TControl>({.Properties = &kControlPropertyTable});
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+TControl::TControl(TComponent* Owner) : TComponent(Owner) {}
 
 TControl::~TControl()
 {
@@ -77,15 +77,15 @@ void TControl::ApplyPlatformDefaultSize()
     SetBounds(FPosition.X, FPosition.Y, size.X, size.Y);
 }
 
-void TControl::SetBounds(float X, float Y, float AWidth, float AHeight)
+void TControl::SetBounds(float x, float y, float width, float height)
 {
-    const bool moved = Differs(X, FPosition.X) || Differs(Y, FPosition.Y);
-    const bool resized = Differs(AWidth, FSize.Width) || Differs(AHeight, FSize.Height);
+    const bool moved = Differs(x, FPosition.X) || Differs(y, FPosition.Y);
+    const bool resized = Differs(width, FSize.Width) || Differs(height, FSize.Height);
     if (!moved && !resized)
         return;
-    FPosition = {X, Y};
-    FSize.Width = std::max(AWidth, 0.0f);
-    FSize.Height = std::max(AHeight, 0.0f);
+    FPosition = {x, y};
+    FSize.Width = std::max(width, 0.0f);
+    FSize.Height = std::max(height, 0.0f);
     UpdatePeerBounds();
     // The one place where a change of bounds leads back to the parent's layout. The layout's own
     // moves stop here: their pass is the one running. A move by other code takes new rules at the

@@ -23,7 +23,7 @@ struct TControlSize {
 class TControl : public TComponent {
     DECLARE_CLASS_INFO(TControl, TComponent)
 
-    explicit TControl(TComponent* AOwner);
+    explicit TControl(TComponent* Owner);
     ~TControl() override;
 
     TPointF Position() const noexcept { return FPosition; }
@@ -38,7 +38,7 @@ class TControl : public TComponent {
 
     // The one way the layout moves or resizes a control. Changes smaller than 0.001 are ignored;
     // a negative width or height becomes 0.
-    void SetBounds(float X, float Y, float AWidth, float AHeight);
+    void SetBounds(float x, float y, float width, float height);
 
     int TabOrder() const noexcept { return FTabOrder; }
     void SetTabOrder(int value) noexcept { FTabOrder = value; }

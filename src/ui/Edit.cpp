@@ -1,9 +1,9 @@
 #include "ui/Edit.h"
 
 const TClassInfo TEdit::ClassInfoData =
-    ClassInfoFor<TEdit>({.Create = [](TComponent* owner) -> TComponent* { return new TEdit(owner); }});
+    ClassInfoFor<TEdit>({.Create = [](TComponent* Owner) -> TComponent* { return new TEdit(Owner); }});
 
-TEdit::TEdit(TComponent* AOwner) : TControl(AOwner)
+TEdit::TEdit(TComponent* Owner) : TControl(Owner)
 {
     SetInteractiveGestures({"LongTap", "DoubleTap"});
     ApplyPlatformDefaultSize();

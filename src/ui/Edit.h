@@ -6,7 +6,7 @@
 class TEdit : public TControl {
     DECLARE_CLASS_INFO(TEdit, TControl)
 
-    explicit TEdit(TComponent* AOwner);
+    explicit TEdit(TComponent* Owner);
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Edit; }

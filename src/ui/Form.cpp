@@ -204,9 +204,9 @@ TControl* TForm::FocusedControl() const
     return nullptr;
 }
 
-void TForm::LayoutChildren(int W, int H)
+void TForm::LayoutChildren(int width, int height)
 {
-    if (IsDestroying() || FChildren.empty() || FDisableAlign || W < 1 || H < 1)
+    if (IsDestroying() || FChildren.empty() || FDisableAlign || width < 1 || height < 1)
         return;
     if (IsLoading())
         return;
@@ -214,14 +214,14 @@ void TForm::LayoutChildren(int W, int H)
     // Last child first; no placement depends on another, so the children are not collected first.
     for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it)
         if (!(*it)->IsLoading())
-            ApplyAnchors(**it, W, H);
+            ApplyAnchors(**it, width, height);
 }
 
-void TForm::ApplyAnchors(TControl& control, int W, int H)
+void TForm::ApplyAnchors(TControl& control, int width, int height)
 {
     control.SetBoundsByLayout(AnchorLayout::Place(control.Anchors(), control.AnchorRules(),
                                                   control.OriginalParentSize(), control.BoundsRect(),
-                                                  {static_cast<float>(W), static_cast<float>(H)}));
+                                                  {static_cast<float>(width), static_cast<float>(height)}));
 }
 
 void TForm::WindowResized(const WindowSizes& sizes)

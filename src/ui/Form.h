@@ -68,10 +68,10 @@ class TForm : public TComponent, public FormWindowEvents {
     TControl* ControlAt(float x, float y) const noexcept;
     TControl* FocusedControl() const;
 
-    // The layout pass: places every anchored child for a client area of W x H.
-    void LayoutChildren(int W, int H);
-    // Places one child by its anchor rules for a client area of W x H.
-    static void ApplyAnchors(TControl& control, int W, int H);
+    // The layout pass: places every anchored child for a client area of width x height.
+    void LayoutChildren(int width, int height);
+    // Places one child by its anchor rules for a client area of width x height.
+    static void ApplyAnchors(TControl& control, int width, int height);
     // A pass at the window's current client size; dropped while a pass runs.
     void RealignAtClientSize();
 
@@ -80,6 +80,7 @@ class TForm : public TComponent, public FormWindowEvents {
     void RemoveChild(TControl& control) noexcept;
 
     TNotifyEvent OnCreate;
+    // Fires at the end of the after-construction step and after each pass a change of size runs.
     TNotifyEvent OnResize;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;

@@ -25,9 +25,9 @@ const PropertyTable kMemoPropertyTable{kMemoProperties};
 }
 
 const TClassInfo TMemo::ClassInfoData = ClassInfoFor<TMemo>(
-    {.Create = [](TComponent* owner) -> TComponent* { return new TMemo(owner); }, .Properties = &kMemoPropertyTable});
+    {.Create = [](TComponent* Owner) -> TComponent* { return new TMemo(Owner); }, .Properties = &kMemoPropertyTable});
 
-TMemo::TMemo(TComponent* AOwner) : TControl(AOwner)
+TMemo::TMemo(TComponent* Owner) : TControl(Owner)
 {
     SetInteractiveGestures({"Pan", "LongTap", "DoubleTap"});
     ApplyPlatformDefaultSize();

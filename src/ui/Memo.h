@@ -6,7 +6,7 @@
 class TMemo : public TControl {
     DECLARE_CLASS_INFO(TMemo, TControl)
 
-    explicit TMemo(TComponent* AOwner);
+    explicit TMemo(TComponent* Owner);
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Memo; }

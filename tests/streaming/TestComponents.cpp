@@ -66,10 +66,10 @@ const TClassInfo kAbstractInfo{.Name = "TTestAbstract", .Parent = &TComponent::C
 }
 
 const TClassInfo TTestControl::ClassInfoData = ClassInfoFor<TTestControl>(
-    {.Create = [](TComponent* owner) -> TComponent* { return new TTestControl(owner); }, .Properties = &kControlTable});
+    {.Create = [](TComponent* Owner) -> TComponent* { return new TTestControl(Owner); }, .Properties = &kControlTable});
 
 const TClassInfo TTestButton::ClassInfoData =
-    ClassInfoFor<TTestButton>({.Create = [](TComponent* owner) -> TComponent* { return new TTestButton(owner); }});
+    ClassInfoFor<TTestButton>({.Create = [](TComponent* Owner) -> TComponent* { return new TTestButton(Owner); }});
 
 const TClassInfo TTestForm::ClassInfoData =
     ClassInfoFor<TTestForm>({.Fields = kFormFields, .Methods = kFormMethods, .Properties = &kFormTable});
