@@ -228,8 +228,9 @@ TEST_F(QtPlatformTest, WindowSystemResizeCarriesTheSizesAndMinimiseSaysSo)
     PumpUntil([&] { return Form().isMinimized(); }, 2000);
     PumpUntil([] { return false; }, 300);
     EXPECT_TRUE(Form().isMinimized());
-    if (events.resizes != afterResize)
+    if (events.resizes != afterResize) {
         EXPECT_TRUE(events.lastSizes.Minimized) << "a minimised window's size is not a client size";
+    }
 }
 
 TEST_F(QtPlatformTest, CloseIsReportedAndTheWindowStays)
