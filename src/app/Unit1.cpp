@@ -3,17 +3,10 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-template <auto Field>
-void AssignField(TObject& instance, TComponent* value)
-{
-    using FieldPointer = std::remove_reference_t<decltype(static_cast<TForm1&>(instance).*Field)>;
-    static_cast<TForm1&>(instance).*Field = static_cast<FieldPointer>(value);
-}
-
 const PublishedField kForm1Fields[] = {
-    {"Memo1", &TMemo::ClassInfoData, AssignField<&TForm1::Memo1>},
-    {"Button1", &TButton::ClassInfoData, AssignField<&TForm1::Button1>},
-    {"Edit1", &TEdit::ClassInfoData, AssignField<&TForm1::Edit1>},
+    PublishField<&TForm1::Memo1>("Memo1"),
+    PublishField<&TForm1::Button1>("Button1"),
+    PublishField<&TForm1::Edit1>("Edit1"),
 };
 
 const PublishedMethod kForm1Methods[] = {
@@ -25,10 +18,7 @@ const PublishedMethod kForm1Methods[] = {
 };
 }
 
-const TClassInfo TForm1::ClassInfoData{.Name = "TForm1",
-                                       .Parent = &TForm::ClassInfoData,
-                                       .Fields = kForm1Fields,
-                                       .Methods = kForm1Methods};
+const TClassInfo TForm1::ClassInfoData = ClassInfoFor<TForm1>({.Fields = kForm1Fields, .Methods = kForm1Methods});
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 

@@ -8,9 +8,7 @@
 // The main form: a memo that fills the window, and an edit and a button along its top right edge.
 // Everything about its window and controls comes from its stored description and FormCreate.
 class TForm1 : public TForm {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TForm1, TForm)
 
     // Published fields, filled by name while the stored description is read.
     TMemo* Memo1 = nullptr;

@@ -16,23 +16,23 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A published field: a named pointer to a component that a stored description fills by name.
 struct PublishedField {
-    std::string_view Name;
+    std::string_view Name = {};
     const TClassInfo* FieldClass;
     void (*Assign)(TObject& instance, TComponent* value);
 };
 
 // A published method: a handler that a stored description binds to an event by name.
 struct PublishedMethod {
-    std::string_view Name;
+    std::string_view Name = {};
     TNotifyEvent (*Bind)(TObject& instance);
 };
 
 // What the program knows of a class at run time. One static, constant instance per class.
 struct TClassInfo {
-    std::string_view Name;
+    std::string_view Name = {};
     const TClassInfo* Parent = nullptr;
     // Creates an instance with the given owner; null for classes that are never created by name.
-    TComponent* (*Create)(TComponent* owner) = nullptr;
+    TComponent* (*Create)(TComponent* Owner) = nullptr;
     std::span<const PublishedField> Fields = {};
     std::span<const PublishedMethod> Methods = {};
     const PropertyTable* Properties = nullptr;

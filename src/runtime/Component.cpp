@@ -5,9 +5,9 @@
 #include <algorithm>
 
 const TClassInfo TObject::ClassInfoData{.Name = "TObject"};
-const TClassInfo TComponent::ClassInfoData{.Name = "TComponent", .Parent = &TObject::ClassInfoData};
+const TClassInfo TComponent::ClassInfoData = ClassInfoFor<TComponent>();
 
-TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner)
+TComponent::TComponent(TComponent* Owner) : FOwner(Owner)
 {
     if (FOwner)
         FOwner->FComponents.push_back(this);
@@ -43,7 +43,8 @@ void TComponent::SetName(std::string name)
 {
     if (name == FName)
         return;
-    if (FOwner && FOwner->FindComponent(name))
+    const TComponent* holder = FOwner ? FOwner->FindComponent(name) : nullptr;
+    if (holder && holder != this)
         throw EArgumentException("A component named " + name + " already exists");
     if (FOwner && !FName.empty())
         FOwner->BindOwnerField(FName, nullptr);

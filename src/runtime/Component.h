@@ -9,11 +9,9 @@
 
 // A named object that may own other components and frees them when it is destroyed.
 class TComponent : public TObject {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TComponent, TObject)
 
-    explicit TComponent(TComponent* AOwner);
+    explicit TComponent(TComponent* Owner);
     // Frees the owned components, the earliest inserted first.
     ~TComponent() override;
 

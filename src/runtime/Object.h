@@ -2,11 +2,24 @@
 
 #include "runtime/ClassInfo.h"
 
+#include <concepts>
 #include <string_view>
+
+// Opens the body of every class with run-time class information below TObject: the class's own
+// TClassInfo, the override that answers it, and the names ClassInfoFor and ClassInfoOf check, so
+// that a class without it cannot be defined, created or published as if it had its own.
+#define DECLARE_CLASS_INFO(TClass, TParent)                                                                   \
+public:                                                                                                      \
+    using ClassInfoOwner = TClass;                                                                           \
+    using Inherited = TParent;                                                                               \
+    static constexpr std::string_view ClassNameText = #TClass;                                               \
+    static const TClassInfo ClassInfoData;                                                                   \
+    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
 
 // The root of every class that has run-time class information.
 class TObject {
 public:
+    using ClassInfoOwner = TObject;
     static const TClassInfo ClassInfoData;
 
     TObject() = default;
@@ -18,3 +31,44 @@ public:
     std::string_view ClassName() const noexcept { return ClassInfo().Name; }
     bool InheritsFrom(const TClassInfo& ancestor) const noexcept { return ClassInfo().InheritsFrom(ancestor); }
 };
+
+// A class that declares its own class information rather than answering with its parent's.
+template <class T>
+concept HasOwnClassInfo = std::same_as<typename T::ClassInfoOwner, T>;
+
+// The definition of a class's TClassInfo: name and parent come from DECLARE_CLASS_INFO, the rest
+// from info. A class without its own declaration does not compile here.
+template <class T>
+    requires HasOwnClassInfo<T> && std::derived_from<T, typename T::Inherited>
+constexpr TClassInfo ClassInfoFor(TClassInfo info = {})
+{
+    info.Name = T::ClassNameText;
+    info.Parent = &T::Inherited::ClassInfoData;
+    return info;
+}
+
+template <HasOwnClassInfo T>
+constexpr const TClassInfo& ClassInfoOf() noexcept
+{
+    return T::ClassInfoData;
+}
+
+template <class>
+struct FieldPointerTraits;
+template <class Owner, class Target>
+struct FieldPointerTraits<Target* Owner::*> {
+    using OwnerClass = Owner;
+    using TargetClass = Target;
+};
+
+// A published field from a pointer to a data member: its class is the member's own class.
+template <auto Field>
+constexpr PublishedField PublishField(std::string_view name)
+{
+    using Traits = FieldPointerTraits<decltype(Field)>;
+    using Owner = typename Traits::OwnerClass;
+    using Target = typename Traits::TargetClass;
+    return {name, &ClassInfoOf<Target>(), [](TObject& instance, TComponent* value) {
+                static_cast<Owner&>(instance).*Field = static_cast<Target*>(value);
+            }};
+}

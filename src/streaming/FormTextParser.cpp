@@ -319,12 +319,7 @@ StreamValue FormTextParser::ParseString(const FormTextToken& token, TValueType k
         for (const StringPiece& piece : token.Pieces) {
             if (piece.Raw && piece.Value > 0xFFFF)
                 Fail(token, "a wide string's code unit is at most 65535");
-            if (piece.Value > 0xFFFF) {
-                units += static_cast<char16_t>(0xD800 + ((piece.Value - 0x10000) >> 10));
-                units += static_cast<char16_t>(0xDC00 + ((piece.Value - 0x10000) & 0x3FF));
-            } else {
-                units += static_cast<char16_t>(piece.Value);
-            }
+            TextEncoding::AppendUtf16(units, piece.Value);
         }
         return StreamValue::WideString(std::move(units));
     }

@@ -30,6 +30,27 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
+void AppendUtf16(std::u16string& out, char32_t cp)
+{
+    if (cp < 0x10000) {
+        out += static_cast<char16_t>(cp);
+        return;
+    }
+    out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+    out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+}
+
+std::u16string Utf8ToUtf16(std::string_view bytes)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::optional<DecodedCodePoint> decoded = DecodeUtf8(bytes, i);
+        AppendUtf16(out, decoded ? decoded->Value : kReplacement);
+        i += decoded ? decoded->Length : 1;
+    }
+    return out;
+}
+
 std::string Latin1ToUtf8(std::string_view bytes)
 {
     std::string out;

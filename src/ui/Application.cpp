@@ -1,23 +1,20 @@
 #include "ui/Application.h"
 
-#include "ui/Button.h"
-#include "ui/Edit.h"
+#include "runtime/ScopedValue.h"
 #include "ui/ErrorText.h"
 #include "ui/Form.h"
-#include "ui/Memo.h"
+#include "ui/StandardControls.h"
 
+#include <algorithm>
 #include <utility>
 
 TApplication* Application = nullptr;
 
-const TClassInfo TApplication::ClassInfoData{.Name = "TApplication", .Parent = &TComponent::ClassInfoData};
+const TClassInfo TApplication::ClassInfoData = ClassInfoFor<TApplication>();
 
 TApplication::TApplication(Platform& platform) : TComponent(nullptr), FPlatform(platform)
 {
-    // The control classes a stored description may name without a published field of that class.
-    RegisterClass(TMemo::ClassInfoData);
-    RegisterClass(TEdit::ClassInfoData);
-    RegisterClass(TButton::ClassInfoData);
+    RegisterStandardControls();
 }
 
 TApplication::~TApplication()
@@ -34,19 +31,13 @@ void TApplication::Initialize()
 
 void TApplication::Run()
 {
-    FRunning = true;
-    try {
-        BuildPendingForms();
-        FMainForm = FPendingForms.empty() ? nullptr : FPendingForms.front().Instance;
-        if (FMainForm) {
-            FMainForm->Show();
-            RunMessageLoop();
-        }
-    } catch (...) {
-        FRunning = false;
-        throw;
+    const ScopedValue running(FRunning, true);
+    BuildPendingForms();
+    FMainForm = FPendingForms.empty() ? nullptr : FPendingForms.front().Instance;
+    if (FMainForm) {
+        FMainForm->Show();
+        RunMessageLoop();
     }
-    FRunning = false;
 }
 
 void TApplication::BuildPendingForms()
@@ -77,15 +68,15 @@ void TApplication::ProcessMessage()
 {
     EventLoop& loop = FPlatform.Loop();
     EventLoop::PumpResult result = EventLoop::PumpResult::Empty;
-    FDispatching = true;
     try {
+        const ScopedValue dispatching(FDispatching, true);
         result = loop.PumpOne();
     } catch (...) {
-        FDispatching = false;
+        FreeReleasedForms();
         PostQuitIfTerminating();
         throw;
     }
-    FDispatching = false;
+    FreeReleasedForms();
     switch (result) {
     case EventLoop::PumpResult::Quit:
         FTerminated = true;
@@ -104,6 +95,21 @@ void TApplication::PostQuitIfTerminating()
 {
     if (FTerminateRequested)
         FPlatform.Loop().PostQuit();
+}
+
+void TApplication::Release(TForm& form)
+{
+    if (std::ranges::find(FReleasedForms, &form) == FReleasedForms.end())
+        FReleasedForms.push_back(&form);
+}
+
+void TApplication::FreeReleasedForms() noexcept
+{
+    while (!FReleasedForms.empty()) {
+        TForm* form = FReleasedForms.back();
+        FReleasedForms.pop_back();
+        delete form;
+    }
 }
 
 void TApplication::Terminate()
@@ -154,6 +160,7 @@ void TApplication::ShowException(const Exception& E)
 
 void TApplication::FormDestroyed(const TForm& form) noexcept
 {
+    std::erase(FReleasedForms, &form);
     if (FActiveForm == &form)
         FActiveForm = nullptr;
     if (FMainForm == &form)

@@ -16,9 +16,7 @@ using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>
 // The application object: builds the forms, runs the message loop, reports what reaches the top.
 // It owns the forms it builds and destroys them with itself.
 class TApplication : public TComponent {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TApplication, TComponent)
 
     explicit TApplication(Platform& platform);
     ~TApplication() override;
@@ -35,7 +33,7 @@ public:
     void CreateForm(Variable*& reference)
     {
         using T = std::conditional_t<std::is_void_v<InstanceClass>, Variable, InstanceClass>;
-        PendingForm pending{&T::ClassInfoData, [this, &reference] { return ConstructForm<T>(this, reference); }};
+        PendingForm pending{&ClassInfoOf<T>(), [this, &reference] { return ConstructForm<T>(this, reference); }};
         if (FFormsBuilt)
             pending.Build();
         else
@@ -60,6 +58,10 @@ public:
     // Replaces the standard report in HandleException when assigned.
     TExceptionEvent OnException;
 
+    // Frees the form once the message being handled has been handled: a form must not be freed
+    // while its own window's event runs.
+    void Release(TForm& form);
+
     // Called by a form when its window is shown; that form becomes the active one.
     void FormShown(TForm& form) noexcept { FActiveForm = &form; }
     // Called by a form being destroyed; the application forgets it.
@@ -78,10 +80,12 @@ private:
     void RunMessageLoop();
     void ProcessMessage();
     void PostQuitIfTerminating();
+    void FreeReleasedForms() noexcept;
     [[gnu::noinline]] void ShowGenericReport(const void* address);
 
     Platform& FPlatform;
     std::vector<PendingForm> FPendingForms;
+    std::vector<TForm*> FReleasedForms;
     TForm* FMainForm = nullptr;
     TForm* FActiveForm = nullptr;
     bool FInitialized = false;

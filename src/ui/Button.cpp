@@ -1,10 +1,9 @@
 #include "ui/Button.h"
 
-const TClassInfo TButton::ClassInfoData{.Name = "TButton",
-                                        .Parent = &TControl::ClassInfoData,
-                                        .Create = [](TComponent* owner) -> TComponent* { return new TButton(owner); }};
+const TClassInfo TButton::ClassInfoData =
+    ClassInfoFor<TButton>({.Create = [](TComponent* Owner) -> TComponent* { return new TButton(Owner); }});
 
-TButton::TButton(TComponent* AOwner) : TControl(AOwner)
+TButton::TButton(TComponent* Owner) : TControl(Owner)
 {
     ApplyPlatformDefaultSize();
 }

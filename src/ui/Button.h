@@ -4,11 +4,9 @@
 
 // A push button; its default size is 80 x 22.
 class TButton : public TControl {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TButton, TControl)
 
-    explicit TButton(TComponent* AOwner);
+    explicit TButton(TComponent* Owner);
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Button; }

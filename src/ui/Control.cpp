@@ -1,6 +1,8 @@
 #include "ui/Control.h"
 
 #include "streaming/PropertyTable.h"
+#include "runtime/ScopedValue.h"
+#include "ui/AnchorLayout.h"
 #include "ui/Form.h"
 #include "ui/StoredValue.h"
 
@@ -12,17 +14,6 @@ namespace {
 constexpr float kBoundsTolerance = 0.001f;
 
 bool Differs(float a, float b) noexcept { return std::fabs(a - b) > kBoundsTolerance; }
-
-// The one quantity per axis the layout starts from: the extent when both edges are anchored,
-// the near edge when only the far edge is, the centre otherwise.
-float AxisRule(bool nearEdge, bool farEdge, float start, float extent) noexcept
-{
-    if (nearEdge && farEdge)
-        return extent;
-    if (farEdge)
-        return start;
-    return start + extent / 2;
-}
 
 TControl& AsControl(TObject& target) noexcept
 {
@@ -62,10 +53,9 @@ const PropertyEntry kControlProperties[] = {
 const PropertyTable kControlPropertyTable{kControlProperties};
 }
 
-const TClassInfo TControl::ClassInfoData{
-    .Name = "TControl", .Parent = &TComponent::ClassInfoData, .Properties = &kControlPropertyTable};
+const TClassInfo TControl::ClassInfoData = ClassInfoFor<TControl>({.Properties = &kControlPropertyTable});
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+TControl::TControl(TComponent* Owner) : TComponent(Owner) {}
 
 TControl::~TControl()
 {
@@ -87,20 +77,30 @@ void TControl::ApplyPlatformDefaultSize()
     SetBounds(FPosition.X, FPosition.Y, size.X, size.Y);
 }
 
-void TControl::SetBounds(float X, float Y, float AWidth, float AHeight)
+void TControl::SetBounds(float x, float y, float width, float height)
 {
-    const bool moved = Differs(X, FPosition.X) || Differs(Y, FPosition.Y);
-    const bool resized = Differs(AWidth, FSize.Width) || Differs(AHeight, FSize.Height);
+    const bool moved = Differs(x, FPosition.X) || Differs(y, FPosition.Y);
+    const bool resized = Differs(width, FSize.Width) || Differs(height, FSize.Height);
     if (!moved && !resized)
         return;
-    FPosition = {X, Y};
-    FSize.Width = std::max(AWidth, 0.0f);
-    FSize.Height = std::max(AHeight, 0.0f);
+    FPosition = {x, y};
+    FSize.Width = std::max(width, 0.0f);
+    FSize.Height = std::max(height, 0.0f);
     UpdatePeerBounds();
-    if (!FAnchorMove)
-        CaptureAnchorRules(false);
-    if (FParent && (FAlign != TAlignLayout::None || FAnchors != TAnchors::Default()))
+    // The one place where a change of bounds leads back to the parent's layout. The layout's own
+    // moves stop here: their pass is the one running. A move by other code takes new rules at the
+    // parent's size, so the pass it asks for keeps it where it was put.
+    if (FAnchorMove)
+        return;
+    CaptureAnchorRules(false);
+    if (FParent && FAnchors != TAnchors::Default())
         FParent->RealignAtClientSize();
+}
+
+void TControl::SetBoundsByLayout(const TRectF& bounds)
+{
+    const ScopedValue anchorMove(FAnchorMove, true);
+    SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 void TControl::SetAnchors(TAnchors value)
@@ -120,10 +120,8 @@ void TControl::CaptureAnchorRules(bool fromAnchorsAssignment)
     if (FAnchorMove || IsLoading() || IsDestroying())
         return;
     const bool anchored = FAnchors != TAnchors::Default();
-    if (anchored) {
-        FAnchorRules = {AxisRule(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FPosition.X, FSize.Width),
-                        AxisRule(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), FPosition.Y, FSize.Height)};
-    }
+    if (anchored)
+        FAnchorRules = AnchorLayout::CaptureRules(FAnchors, BoundsRect());
     // A capture after a move made other than by the layout also takes the parent's current size,
     // so that the next pass keeps the control where it was just put.
     if (fromAnchorsAssignment || anchored)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "runtime/Component.h"
-#include "ui/AlignLayout.h"
 #include "ui/Anchors.h"
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
@@ -22,11 +21,9 @@ struct TControlSize {
 
 // A child of a form, placed by its position and size, moved by its anchors, shown by a native peer.
 class TControl : public TComponent {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TControl, TComponent)
 
-    explicit TControl(TComponent* AOwner);
+    explicit TControl(TComponent* Owner);
     ~TControl() override;
 
     TPointF Position() const noexcept { return FPosition; }
@@ -41,13 +38,10 @@ public:
 
     // The one way the layout moves or resizes a control. Changes smaller than 0.001 are ignored;
     // a negative width or height becomes 0.
-    void SetBounds(float X, float Y, float AWidth, float AHeight);
+    void SetBounds(float x, float y, float width, float height);
 
     int TabOrder() const noexcept { return FTabOrder; }
     void SetTabOrder(int value) noexcept { FTabOrder = value; }
-    TAlignLayout Align() const noexcept { return FAlign; }
-    void SetAlign(TAlignLayout value) noexcept { FAlign = value; }
-    bool Visible() const noexcept { return FVisible; }
 
     TAnchors Anchors() const noexcept { return FAnchors; }
     // A new set captures the anchor rules at the parent's current client size; nothing moves.
@@ -57,6 +51,8 @@ public:
     TPointF AnchorRules() const noexcept { return FAnchorRules; }
     TPointF OriginalParentSize() const noexcept { return FOriginalParentSize; }
     bool AnchorMove() const noexcept { return FAnchorMove; }
+    // The layout's own move: the rules stay as captured and no pass is asked for.
+    void SetBoundsByLayout(const TRectF& bounds);
 
     // The touch gestures the control responds to, by name.
     const std::vector<std::string>& InteractiveGestures() const noexcept { return FInteractiveGestures; }
@@ -84,16 +80,12 @@ protected:
     void ApplyPlatformDefaultSize();
 
 private:
-    friend class TForm;
-
     void UpdatePeerBounds();
     TPointF ParentClientSize() const noexcept;
 
     TPointF FPosition;
     TControlSize FSize;
     int FTabOrder = -1;
-    TAlignLayout FAlign = TAlignLayout::None;
-    bool FVisible = true;
     TAnchors FAnchors = TAnchors::Default();
     TPointF FAnchorRules;
     TPointF FOriginalParentSize;

@@ -1,10 +1,9 @@
 #include "ui/Edit.h"
 
-const TClassInfo TEdit::ClassInfoData{.Name = "TEdit",
-                                      .Parent = &TControl::ClassInfoData,
-                                      .Create = [](TComponent* owner) -> TComponent* { return new TEdit(owner); }};
+const TClassInfo TEdit::ClassInfoData =
+    ClassInfoFor<TEdit>({.Create = [](TComponent* Owner) -> TComponent* { return new TEdit(Owner); }});
 
-TEdit::TEdit(TComponent* AOwner) : TControl(AOwner)
+TEdit::TEdit(TComponent* Owner) : TControl(Owner)
 {
     SetInteractiveGestures({"LongTap", "DoubleTap"});
     ApplyPlatformDefaultSize();

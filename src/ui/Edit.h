@@ -4,11 +4,9 @@
 
 // A single-line text box.
 class TEdit : public TControl {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TEdit, TControl)
 
-    explicit TEdit(TComponent* AOwner);
+    explicit TEdit(TComponent* Owner);
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Edit; }

@@ -1,8 +1,10 @@
 #include "ui/Form.h"
 
 #include "runtime/Exception.h"
+#include "runtime/ScopedValue.h"
 #include "streaming/ComponentReader.h"
 #include "streaming/PropertyTable.h"
+#include "ui/AnchorLayout.h"
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/StoredValue.h"
@@ -18,25 +20,6 @@ Platform& ApplicationPlatform()
     return Application->GetPlatform();
 }
 
-// New left and extent of a control on one axis, from its anchors on that axis.
-struct AxisPlacement {
-    float Start;
-    float Extent;
-};
-
-AxisPlacement PlaceAxis(bool nearEdge, bool farEdge, float start, float extent, float rule, float originalParent,
-                        float parent) noexcept
-{
-    if (nearEdge && farEdge)
-        return {start, parent - (originalParent - rule)};
-    if (farEdge)
-        return {parent - (originalParent - rule), extent};
-    if (nearEdge)
-        return {start, extent};
-    if (originalParent != 0)
-        return {rule * parent / originalParent - extent / 2, extent};
-    return {start, extent};
-}
 }
 
 template <class Handler>
@@ -71,10 +54,6 @@ int ClientExtent(const StreamValue& v)
     return StoredValue::ToInt(v, 0, kMaxClientExtent);
 }
 
-int DeviceExtent(const StreamValue& v)
-{
-    return StoredValue::ToInt(v, 0, kCoordinateLimit);
-}
 
 const PropertyEntry kFormProperties[] = {
     {"Left", [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(Coordinate(v)); }},
@@ -82,22 +61,20 @@ const PropertyEntry kFormProperties[] = {
     {"Caption", [](TObject& o, const StreamValue& v) { AsForm(o).SetCaption(v.AsString()); }},
     {"ClientHeight", [](TObject& o, const StreamValue& v) { AsForm(o).SetClientHeight(ClientExtent(v)); }},
     {"ClientWidth", [](TObject& o, const StreamValue& v) { AsForm(o).SetClientWidth(ClientExtent(v)); }},
-    {"FormFactor.Width", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Width = DeviceExtent(v); }},
-    {"FormFactor.Height", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Height = DeviceExtent(v); }},
-    {"FormFactor.Devices",
-     [](TObject& o, const StreamValue& v) {
-         AsForm(o).FormFactor().Devices = StoredValue::ToNames(v, {"Desktop", "Phone", "Tablet"});
-     }},
+    // Stored for choosing among form families and for the designer; any value of the right kind is
+    // kept, since none of them changes the running form.
+    {"FormFactor.Width", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Width = v.AsInteger(); }},
+    {"FormFactor.Height", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Height = v.AsInteger(); }},
+    {"FormFactor.Devices", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Devices = v.AsSet(); }},
     {"DesignerMasterStyle",
-     [](TObject& o, const StreamValue& v) { AsForm(o).SetDesignerMasterStyle(StoredValue::ToInt(v, 0, 255)); }},
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetDesignerMasterStyle(v.AsInteger()); }},
     {.Name = "OnCreate", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnCreate = std::move(e); }},
     {.Name = "OnResize", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnResize = std::move(e); }},
 };
 const PropertyTable kFormPropertyTable{kFormProperties};
 }
 
-const TClassInfo TForm::ClassInfoData{
-    .Name = "TForm", .Parent = &TComponent::ClassInfoData, .Properties = &kFormPropertyTable};
+const TClassInfo TForm::ClassInfoData = ClassInfoFor<TForm>({.Properties = &kFormPropertyTable});
 
 TForm::TForm(TComponent* Owner) : TForm(Owner, 0)
 {
@@ -107,7 +84,7 @@ TForm::TForm(TComponent* Owner) : TForm(Owner, 0)
 TForm::TForm(TComponent* Owner, int /*Dummy*/)
     : TComponent(Owner), FWindow(ApplicationPlatform().CreateFormWindow(*this))
 {
-    FRecordedOuterSize = FWindow->GetOuterSize();
+    FRecordedSizes = CurrentSizes();
 }
 
 TForm::~TForm()
@@ -171,32 +148,36 @@ void TForm::Show()
         Application->FormShown(*this);
     if (std::exchange(FShownOnce, true))
         return;
-    FRecordedOuterSize = FWindow->GetOuterSize();
-    RealignAtClientSize();
+    FRecordedSizes = CurrentSizes();
+    LayoutChildren(FRecordedSizes.Client.Width, FRecordedSizes.Client.Height);
 }
 
 void TForm::Close()
 {
     if (FClosing)
         return;
-    FClosing = true;
-    try {
-        if (CloseQuery()) {
-            TCloseAction action = caHide;
-            if (OnClose)
-                OnClose(this, action);
-            if (action != caNone) {
-                if (Application && Application->MainForm() == this)
-                    Application->Terminate();
-                else
-                    FWindow->Hide();
-            }
-        }
-    } catch (...) {
-        FClosing = false;
-        throw;
+    const ScopedValue closing(FClosing, true);
+    if (!CloseQuery())
+        return;
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    switch (action) {
+    case caNone:
+        return;
+    case caMinimize:
+        FWindow->Minimize();
+        return;
+    case caHide:
+    case caFree:
+        if (Application && Application->MainForm() == this)
+            Application->Terminate();
+        else if (action == caFree && Application)
+            Application->Release(*this);
+        else
+            FWindow->Hide();
+        return;
     }
-    FClosing = false;
 }
 
 bool TForm::CloseQuery()
@@ -210,7 +191,7 @@ bool TForm::CloseQuery()
 TControl* TForm::ControlAt(float x, float y) const noexcept
 {
     for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it)
-        if ((*it)->Visible() && (*it)->BoundsRect().Contains({x, y}))
+        if ((*it)->BoundsRect().Contains({x, y}))
             return *it;
     return nullptr;
 }
@@ -223,56 +204,42 @@ TControl* TForm::FocusedControl() const
     return nullptr;
 }
 
-void TForm::LayoutChildren(int W, int H)
+void TForm::LayoutChildren(int width, int height)
 {
-    if (IsDestroying() || FChildren.empty() || FDisableAlign || W < 1 || H < 1)
+    if (IsDestroying() || FChildren.empty() || FDisableAlign || width < 1 || height < 1)
         return;
     if (IsLoading())
         return;
-    FDisableAlign = true;
-    try {
-        // Last child first; taking part does not depend on a placement, so no list is collected.
-        for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it) {
-            TControl& control = **it;
-            const TAnchors anchors = control.Anchors();
-            if (control.Align() == TAlignLayout::None && !control.IsLoading() &&
-                (control.Visible() || anchors.Contains(akRight) || anchors.Contains(akBottom)))
-                ApplyAnchors(control, W, H);
-        }
-    } catch (...) {
-        FDisableAlign = false;
-        throw;
-    }
-    FDisableAlign = false;
+    const ScopedValue disableAlign(FDisableAlign, true);
+    // Last child first; no placement depends on another, so the children are not collected first.
+    for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it)
+        if (!(*it)->IsLoading())
+            ApplyAnchors(**it, width, height);
 }
 
-void TForm::ApplyAnchors(TControl& control, int W, int H)
+void TForm::ApplyAnchors(TControl& control, int width, int height)
 {
-    const TAnchors anchors = control.FAnchors;
-    const TPointF rules = control.FAnchorRules;
-    const TPointF original = control.FOriginalParentSize;
-    const AxisPlacement x = PlaceAxis(anchors.Contains(akLeft), anchors.Contains(akRight), control.FPosition.X,
-                                      control.FSize.Width, rules.X, original.X, static_cast<float>(W));
-    const AxisPlacement y = PlaceAxis(anchors.Contains(akTop), anchors.Contains(akBottom), control.FPosition.Y,
-                                      control.FSize.Height, rules.Y, original.Y, static_cast<float>(H));
-    control.FAnchorMove = true;
-    try {
-        control.SetBounds(x.Start, y.Start, x.Extent, y.Extent);
-    } catch (...) {
-        control.FAnchorMove = false;
-        throw;
-    }
-    control.FAnchorMove = false;
+    control.SetBoundsByLayout(AnchorLayout::Place(control.Anchors(), control.AnchorRules(),
+                                                  control.OriginalParentSize(), control.BoundsRect(),
+                                                  {static_cast<float>(width), static_cast<float>(height)}));
 }
 
-void TForm::WindowResized()
+void TForm::WindowResized(const WindowSizes& sizes)
 {
-    HandleEvent([this] {
-        const ClientSize outer = FWindow->GetOuterSize();
-        const bool changed = outer != FRecordedOuterSize;
-        FRecordedOuterSize = outer;
-        if (FShownOnce && changed)
-            RealignAtClientSize();
+    HandleEvent([this, &sizes] {
+        // A minimised window's sizes say nothing of its client area: nothing is recorded, and
+        // restoring compares with the sizes from before.
+        if (sizes.Minimized)
+            return;
+        // The client size can change alone, when the window system draws a new frame around the
+        // same outer size; either change runs the pass.
+        const bool changed = sizes != FRecordedSizes;
+        FRecordedSizes = sizes;
+        if (!FShownOnce || !changed)
+            return;
+        LayoutChildren(sizes.Client.Width, sizes.Client.Height);
+        if (OnResize)
+            OnResize(this);
     });
 }
 
@@ -307,15 +274,22 @@ void TForm::RemoveChild(TControl& control) noexcept
 
 void TForm::RealignAtClientSize()
 {
+    if (FDisableAlign)
+        return;
     const ClientSize size = CurrentClientSize();
     LayoutChildren(size.Width, size.Height);
+}
+
+WindowSizes TForm::CurrentSizes() const
+{
+    return {FWindow->GetOuterSize(), FWindow->GetClientSize()};
 }
 
 void TForm::MoveFocus(bool backward)
 {
     std::vector<TControl*> order;
     for (TControl* control : FChildren)
-        if (control->Visible() && control->Peer())
+        if (control->Peer())
             order.push_back(control);
     if (order.empty())
         return;

@@ -4,6 +4,7 @@
 #include "ui/CloseAction.h"
 #include "ui/platform/NativeFormWindow.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@ class TControl;
 
 // The target device a stored form was designed for; recorded, never acted on.
 struct TFormFactor {
-    int Width = 0;
-    int Height = 0;
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
     std::vector<std::string> Devices;
 };
 
@@ -22,9 +23,7 @@ struct TFormFactor {
 // Build instances with ConstructForm (ui/FormConstruction.h): the stored description of the
 // class is read after the C++ constructors have run, then the after-construction step follows.
 class TForm : public TComponent, public FormWindowEvents {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TForm, TComponent)
 
     // Create: the native window is made hidden; the class's stored description is to be read.
     explicit TForm(TComponent* Owner);
@@ -50,15 +49,17 @@ public:
     void SetTop(int top) noexcept { FTop = top; }
     TFormFactor& FormFactor() noexcept { return FFormFactor; }
     const TFormFactor& FormFactor() const noexcept { return FFormFactor; }
-    int DesignerMasterStyle() const noexcept { return FDesignerMasterStyle; }
-    void SetDesignerMasterStyle(int value) noexcept { FDesignerMasterStyle = value; }
+    std::int64_t DesignerMasterStyle() const noexcept { return FDesignerMasterStyle; }
+    void SetDesignerMasterStyle(std::int64_t value) noexcept { FDesignerMasterStyle = value; }
 
     void Show();
     bool Visible() const { return FWindow->Visible(); }
     NativeFormWindow& Window() const noexcept { return *FWindow; }
     ClientSize CurrentClientSize() const { return FWindow->GetClientSize(); }
 
-    // Asks CloseQuery, fires OnClose, then ends the application (main form) or hides the form.
+    // Asks CloseQuery and fires OnClose; then, by the action: caHide ends the application (main
+    // form) or hides the form, caMinimize minimises it, caFree ends the application (main form) or
+    // frees the form once the event that closed it has been handled.
     void Close();
     bool CloseQuery();
 
@@ -67,28 +68,30 @@ public:
     TControl* ControlAt(float x, float y) const noexcept;
     TControl* FocusedControl() const;
 
-    // The layout pass: places every anchored child for a client area of W x H.
-    void LayoutChildren(int W, int H);
-    // Places one child by its anchor rules for a client area of W x H.
-    void ApplyAnchors(TControl& control, int W, int H);
+    // The layout pass: places every anchored child for a client area of width x height.
+    void LayoutChildren(int width, int height);
+    // Places one child by its anchor rules for a client area of width x height.
+    static void ApplyAnchors(TControl& control, int width, int height);
+    // A pass at the window's current client size; dropped while a pass runs.
+    void RealignAtClientSize();
+
+    // The child list; TControl::SetParent keeps it, nothing else should.
+    void InsertChild(TControl& control);
+    void RemoveChild(TControl& control) noexcept;
 
     TNotifyEvent OnCreate;
+    // Fires at the end of the after-construction step and after each pass a change of size runs.
     TNotifyEvent OnResize;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
-    void WindowResized() override;
+    void WindowResized(const WindowSizes& sizes) override;
     void CloseRequested() override;
     void TabPressed(bool backward) override;
     void ControlClicked(NativeControl& control) override;
 
 private:
-    friend class TControl;
-
-    void InsertChild(TControl& control);
-    void RemoveChild(TControl& control) noexcept;
-    // A pass at the window's current client size, when that size is at least 1 x 1.
-    void RealignAtClientSize();
+    WindowSizes CurrentSizes() const;
     void MoveFocus(bool backward);
     // Runs a window-system event; an Exception goes to the application's report and counts as handled.
     template <class Handler>
@@ -100,8 +103,8 @@ private:
     int FLeft = 0;
     int FTop = 0;
     TFormFactor FFormFactor;
-    int FDesignerMasterStyle = 0;
-    ClientSize FRecordedOuterSize;
+    std::int64_t FDesignerMasterStyle = 0;
+    WindowSizes FRecordedSizes;
     bool FDescriptionPending = false;
     bool FShownOnce = false;
     bool FClosing = false;

@@ -11,15 +11,15 @@
 // partly built form; a failure in it leaves the form to its owner. Either way reference ends null
 // and the exception continues. The variable may be of a base class of T.
 template <class T, class Variable>
-    requires std::derived_from<T, Variable>
-T* ConstructForm(TComponent* owner, Variable*& reference)
+    requires std::derived_from<T, Variable> && HasOwnClassInfo<T>
+T* ConstructForm(TComponent* Owner, Variable*& reference)
 {
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     void* storage = ::operator new(sizeof(T));
     reference = static_cast<Variable*>(static_cast<T*>(storage));
     T* form = nullptr;
     try {
-        form = ::new (storage) T(owner);
+        form = ::new (storage) T(Owner);
     } catch (...) {
         reference = nullptr;
         ::operator delete(storage);

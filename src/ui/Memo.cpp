@@ -6,8 +6,8 @@
 namespace {
 void DiscardViewportExtent(TObject&, const StreamValue& value)
 {
-    // The viewport follows from the memo's size; the stored extent is checked and dropped.
-    StoredValue::ToFloat(value);
+    // The viewport follows from the memo's size: any number is dropped, another kind is an error.
+    value.AsFloat();
 }
 
 void CheckDataDetectorTypes(TObject&, const StreamValue& value)
@@ -24,12 +24,10 @@ const PropertyEntry kMemoProperties[] = {
 const PropertyTable kMemoPropertyTable{kMemoProperties};
 }
 
-const TClassInfo TMemo::ClassInfoData{.Name = "TMemo",
-                                      .Parent = &TControl::ClassInfoData,
-                                      .Create = [](TComponent* owner) -> TComponent* { return new TMemo(owner); },
-                                      .Properties = &kMemoPropertyTable};
+const TClassInfo TMemo::ClassInfoData = ClassInfoFor<TMemo>(
+    {.Create = [](TComponent* Owner) -> TComponent* { return new TMemo(Owner); }, .Properties = &kMemoPropertyTable});
 
-TMemo::TMemo(TComponent* AOwner) : TControl(AOwner)
+TMemo::TMemo(TComponent* Owner) : TControl(Owner)
 {
     SetInteractiveGestures({"Pan", "LongTap", "DoubleTap"});
     ApplyPlatformDefaultSize();

@@ -4,11 +4,9 @@
 
 // A multi-line text box.
 class TMemo : public TControl {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TMemo, TControl)
 
-    explicit TMemo(TComponent* AOwner);
+    explicit TMemo(TComponent* Owner);
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Memo; }

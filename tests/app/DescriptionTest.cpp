@@ -2,26 +2,12 @@
 
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/ObjectStreamWriter.h"
+#include "streaming/TextEncoding.h"
 
 #include <functional>
 
 namespace {
 using DescriptionTest = Form1Fixture;
-
-std::u16string Utf16(const std::string& utf8)
-{
-    std::u16string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length; ++k)
-            code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out += static_cast<char16_t>(code);
-        i += length;
-    }
-    return out;
-}
 
 TEST_F(DescriptionTest, BuildsForm1WithItsStoredValues)
 {
@@ -29,13 +15,12 @@ TEST_F(DescriptionTest, BuildsForm1WithItsStoredValues)
     const TForm1& form = *Form1;
     EXPECT_EQ(form.Name(), "Form1");
     EXPECT_EQ(form.Caption(), "FMX フォームのサイズ変更にコンポーネント位置を追従");
-    EXPECT_EQ(Utf16(form.Caption()).size(), 27u);
+    EXPECT_EQ(TextEncoding::Utf8ToUtf16(form.Caption()).size(), 27u);
     EXPECT_EQ(WindowOf(form).Caption(), form.Caption());
     EXPECT_EQ(form.CurrentClientSize(), (ClientSize{529, 312}));
     EXPECT_EQ(form.FormFactor().Width, 320);
     EXPECT_EQ(form.FormFactor().Height, 480);
     EXPECT_EQ(form.FormFactor().Devices, (std::vector<std::string>{"Desktop"}));
-    EXPECT_NE(WindowOf(form).Left(), 0) << "stored Left and Top do not place the window";
 
     EXPECT_EQ(form.Children(), (std::vector<TControl*>{form.Memo1, form.Button1, form.Edit1}));
     EXPECT_EQ(PlacementOf(form), (Placement{{8, 40, 513, 265}, {256, 8, 185, 22}, {440, 8, 80, 22}}));
@@ -63,6 +48,72 @@ std::vector<std::uint8_t> Altered(const std::function<void(ObjectRecord&)>& chan
     return ObjectStreamWriter::Write(tree);
 }
 
+// The stored description with one property of the form (child -1) or of a child set to value.
+std::vector<std::uint8_t> WithProperty(int child, std::string_view name, StreamValue value)
+{
+    return Altered([&](ObjectRecord& tree) {
+        ObjectRecord& target = child < 0 ? tree : tree.Children[static_cast<std::size_t>(child)];
+        for (PropertyRecord& property : target.Properties)
+            if (property.Name == name)
+                property.Value = value;
+    });
+}
+
+TEST_F(DescriptionTest, StoredLeftAndTopLeaveTheWindowWhereTheSystemPutIt)
+{
+    platform.AddDataResource("TForm1", Altered([](ObjectRecord& t) {
+        t.Properties[0].Value = StreamValue::Integer(345);
+        t.Properties[1].Value = StreamValue::Integer(123);
+    }));
+    // The steps of ConstructForm one by one, to see the window before the description is read.
+    Form1 = new TForm1(Application);
+    const int systemLeft = WindowOf(*Form1).Left();
+    const int systemTop = WindowOf(*Form1).Top();
+    Form1->ReadStoredDescription();
+    Form1->AfterConstruction();
+    Form1->Show();
+    EXPECT_EQ(Form1->Left(), 345);
+    EXPECT_EQ(Form1->Top(), 123);
+    EXPECT_EQ(WindowOf(*Form1).Left(), systemLeft);
+    EXPECT_EQ(WindowOf(*Form1).Top(), systemTop);
+}
+
+struct IdleValueCase {
+    const char* What;
+    int Child;
+    const char* Property;
+    StreamValue Value;
+};
+
+// Values that choose among form families, serve the designer or size the memo's viewport change
+// nothing at run time: any value of the right kind builds the same form.
+TEST_F(DescriptionTest, ValuesThatChangeNothingAreTakenWhateverTheirRange)
+{
+    const IdleValueCase cases[] = {
+        {"negative form factor width", -1, "FormFactor.Width", StreamValue::Integer(-5)},
+        {"huge form factor height", -1, "FormFactor.Height", StreamValue::Integer(std::int64_t{1} << 40)},
+        {"unknown device", -1, "FormFactor.Devices", StreamValue::Set({"Desktop", "Watch"})},
+        {"designer style above a byte", -1, "DesignerMasterStyle", StreamValue::Integer(70000)},
+        {"negative designer style", -1, "DesignerMasterStyle", StreamValue::Integer(-1)},
+        {"viewport beyond a float", 0, "Viewport.Width", StreamValue::Double(1e300)},
+        {"negative viewport", 0, "Viewport.Height", StreamValue::Double(-12.5)},
+    };
+    for (const IdleValueCase& row : cases) {
+        SCOPED_TRACE(row.What);
+        platform.AddDataResource("TForm1", WithProperty(row.Child, row.Property, row.Value));
+        TForm1* built = nullptr;
+        const std::unique_ptr<TForm1> owned(ConstructForm<TForm1>(nullptr, built));
+        built->Show();
+        EXPECT_EQ(PlacementOf(*built), ExpectedPlacement(529, 312));
+        WindowOf(*built).UserResize(629, 362);
+        EXPECT_EQ(PlacementOf(*built), ExpectedPlacement(629, 362));
+    }
+    platform.AddDataResource("TForm1", WithProperty(-1, "DesignerMasterStyle", StreamValue::Integer(70000)));
+    TForm1* kept = nullptr;
+    const std::unique_ptr<TForm1> owned(ConstructForm<TForm1>(nullptr, kept));
+    EXPECT_EQ(kept->DesignerMasterStyle(), 70000) << "stored with the form";
+}
+
 struct BrokenCase {
     const char* What;
     std::vector<std::uint8_t> Bytes;
@@ -84,6 +135,14 @@ TEST_F(DescriptionTest, ABrokenDescriptionFreesThePartlyBuiltForm)
          "Invalid property value"},
         {"unknown gesture",
          Altered([](ObjectRecord& t) { t.Children[0].Properties[0].Value = StreamValue::Set({"Wave"}); }),
+         "Invalid property value"},
+        {"designer style of the wrong kind", WithProperty(-1, "DesignerMasterStyle", StreamValue::Ident("Dark")),
+         "Invalid property value"},
+        {"form factor width of the wrong kind", WithProperty(-1, "FormFactor.Width", StreamValue::Double(320)),
+         "Invalid property value"},
+        {"devices of the wrong kind", WithProperty(-1, "FormFactor.Devices", StreamValue::Ident("Desktop")),
+         "Invalid property value"},
+        {"viewport of the wrong kind", WithProperty(0, "Viewport.Width", StreamValue::Set({})),
          "Invalid property value"},
     };
     for (const BrokenCase& row : cases) {

@@ -1,6 +1,7 @@
 #include "Form1Fixture.h"
 
 #include <bit>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -54,17 +55,37 @@ TEST_F(LayoutTest, ACutMemoComesBackWhenTheWindowGrows)
     ExpectPlacementFor(629, 312);
 }
 
-TEST_F(LayoutTest, MinimiseRestoreAndMovesChangeNothing)
+// The simulated window sends the size messages a real one sends for these steps; OnResize fires
+// after each pass that a change of size runs, so a pass shows even where it would move nothing.
+TEST_F(LayoutTest, MinimiseRestoreAndMovesRunNoPass)
 {
     window().UserResize(700, 400);
+    int passes = 0;
+    Form1->OnResize = [&](TObject*) { ++passes; };
     const Placement before = PlacementOf(*Form1);
     window().Minimize();
+    EXPECT_EQ(Form1->ClientWidth(), 0) << "the minimised window has no client area";
     window().MoveTo(300, 200);
     EXPECT_EQ(PlacementOf(*Form1), before);
     window().Restore();
     window().MoveTo(5, 5);
     EXPECT_EQ(PlacementOf(*Form1), before);
+    EXPECT_EQ(passes, 0);
     ExpectPlacementFor(700, 400);
+    window().UserResize(701, 400);
+    EXPECT_EQ(passes, 1) << "the count sees a pass";
+}
+
+// New frame metrics (a theme or caption-size change) keep the outer size and change the client area.
+TEST_F(LayoutTest, AClientSizeChangeUnderTheSameOuterSizeRunsThePass)
+{
+    window().UserResize(700, 400);
+    const ClientSize outer = Form1->Window().GetOuterSize();
+    window().ChangeFrame({8, 30});
+    EXPECT_EQ(Form1->Window().GetOuterSize(), outer);
+    ExpectPlacementFor(708, 409);
+    window().ChangeFrame({24, 60});
+    ExpectPlacementFor(692, 379);
 }
 
 TEST_F(LayoutTest, MaximiseAndRestoreGiveTheFormulaValues)
@@ -87,6 +108,20 @@ TEST_F(LayoutTest, ADpiChangeKeepsTheLogicalLayout)
     }
 }
 
+// A move of an anchored control by other code asks the form for a pass at the current client size:
+// before the first showing, that pass is what places its siblings for a size only recorded so far.
+TEST_F(LayoutTest, AMoveByOtherCodeRunsAPassForTheSiblings)
+{
+    TForm1* hidden = nullptr;
+    const std::unique_ptr<TForm1> owned(ConstructForm<TForm1>(nullptr, hidden));
+    WindowOf(*hidden).UserResize(700, 500);
+    hidden->Memo1->SetBounds(10, 40, 513, 265);
+    const Placement placed = PlacementOf(*hidden);
+    EXPECT_EQ(placed.Memo, (TRectF{10, 40, 513, 265})) << "the moved control stays where it was put";
+    EXPECT_EQ(placed.Edit, ExpectedPlacement(700, 500).Edit);
+    EXPECT_EQ(placed.Button, ExpectedPlacement(700, 500).Button);
+}
+
 TEST_F(LayoutTest, NothingHappensBeforeTheFirstShowing)
 {
     TForm1* hidden = nullptr;
@@ -97,12 +132,24 @@ TEST_F(LayoutTest, NothingHappensBeforeTheFirstShowing)
     EXPECT_EQ(PlacementOf(*hidden), ExpectedPlacement(700, 500)) << "the first showing runs the pass";
 }
 
+// A count or seed from the environment, or the default.
+std::uint32_t FromEnvironment(const char* name, std::uint32_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
 // Any history of resizes ending at W x H leaves the controls bit for bit where one resize puts them.
+// ANCHORDEMO_RESIZE_HISTORIES and ANCHORDEMO_RESIZE_SEED set the count and the seed; a failure
+// prints the seed and the history's number to replay it.
 TEST_F(LayoutTest, ResizeHistoryLeavesNoTrace)
 {
-    std::mt19937 random(20261215);
+    const std::uint32_t histories = FromEnvironment("ANCHORDEMO_RESIZE_HISTORIES", 100000);
+    const std::uint32_t seed = FromEnvironment("ANCHORDEMO_RESIZE_SEED", 20261215);
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> extent(1, 1600);
-    std::uniform_int_distribution<int> step(0, 5);
+    std::uniform_int_distribution<int> frame(0, 80);
+    std::uniform_int_distribution<int> step(0, 6);
     std::uniform_int_distribution<int> length(1, 12);
     auto bits = [](const Placement& p) {
         std::vector<std::uint32_t> out;
@@ -111,7 +158,10 @@ TEST_F(LayoutTest, ResizeHistoryLeavesNoTrace)
                 out.push_back(std::bit_cast<std::uint32_t>(v));
         return out;
     };
-    for (int sequence = 0; sequence < 2000; ++sequence) {
+    TForm1* direct = nullptr;
+    const std::unique_ptr<TForm1> ownedDirect(ConstructForm<TForm1>(nullptr, direct));
+    direct->Show();
+    for (std::uint32_t history = 0; history < histories; ++history) {
         TForm1* walked = nullptr;
         const std::unique_ptr<TForm1> ownedWalked(ConstructForm<TForm1>(nullptr, walked));
         walked->Show();
@@ -122,6 +172,7 @@ TEST_F(LayoutTest, ResizeHistoryLeavesNoTrace)
             case 1: w.Minimize(); break;
             case 2: w.Restore(); break;
             case 3: w.MoveTo(extent(random), extent(random)); break;
+            case 4: w.ChangeFrame({frame(random), frame(random)}); break;
             default: w.UserResize(extent(random), extent(random)); break;
             }
         }
@@ -130,13 +181,12 @@ TEST_F(LayoutTest, ResizeHistoryLeavesNoTrace)
         w.Restore();
         w.UserResize(W, H);
 
-        TForm1* direct = nullptr;
-        const std::unique_ptr<TForm1> ownedDirect(ConstructForm<TForm1>(nullptr, direct));
-        direct->Show();
+        // One resize of a form that has only ever been resized straight to its size.
         WindowOf(*direct).UserResize(W, H);
 
-        ASSERT_EQ(bits(PlacementOf(*walked)), bits(PlacementOf(*direct))) << "sequence " << sequence;
-        ASSERT_EQ(PlacementOf(*direct), ExpectedPlacement(W, H)) << "sequence " << sequence;
+        ASSERT_EQ(bits(PlacementOf(*walked)), bits(PlacementOf(*direct)))
+            << "seed " << seed << ", history " << history << " (ANCHORDEMO_RESIZE_SEED replays it)";
+        ASSERT_EQ(PlacementOf(*direct), ExpectedPlacement(W, H)) << "seed " << seed << ", history " << history;
     }
 }
 }

@@ -12,9 +12,7 @@ struct CreateProbe {
 
 // TForm1 with a FormCreate that records what it sees before doing TForm1's work.
 class TProbeForm1 : public TForm1 {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TProbeForm1, TForm1)
     using TForm1::TForm1;
 
     static inline CreateProbe probe;
@@ -37,30 +35,24 @@ const PublishedMethod kProbeMethods[] = {
          return [form](TObject* Sender) { form->ProbeFormCreate(Sender); };
      }},
 };
-const TClassInfo TProbeForm1::ClassInfoData{
-    .Name = "TProbeForm1", .Parent = &TForm1::ClassInfoData, .Methods = kProbeMethods};
+const TClassInfo TProbeForm1::ClassInfoData = ClassInfoFor<TProbeForm1>({.Methods = kProbeMethods});
 
 // TForm1 whose FormCreate throws.
 class TFailingForm1 : public TForm1 {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TFailingForm1, TForm1)
     using TForm1::TForm1;
 };
 const PublishedMethod kFailingMethods[] = {
     {"FormCreate", [](TObject&) -> TNotifyEvent { return [](TObject*) { throw EAbort("FormCreate failed"); }; }},
 };
-const TClassInfo TFailingForm1::ClassInfoData{
-    .Name = "TFailingForm1", .Parent = &TForm1::ClassInfoData, .Methods = kFailingMethods};
+const TClassInfo TFailingForm1::ClassInfoData = ClassInfoFor<TFailingForm1>({.Methods = kFailingMethods});
 
 // TForm1 whose constructor throws once the base form exists.
 class TThrowingForm1 : public TForm1 {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TThrowingForm1, TForm1)
     explicit TThrowingForm1(TComponent* Owner) : TForm1(Owner) { throw 42; }
 };
-const TClassInfo TThrowingForm1::ClassInfoData{.Name = "TThrowingForm1", .Parent = &TForm1::ClassInfoData};
+const TClassInfo TThrowingForm1::ClassInfoData = ClassInfoFor<TThrowingForm1>();
 
 using LifecycleTest = ProgramFixture;
 

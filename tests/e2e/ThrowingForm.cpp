@@ -16,8 +16,7 @@ const PublishedMethod kThrowingFormMethods[] = {
 
 } // namespace
 
-const TClassInfo TThrowingForm::ClassInfoData{
-    .Name = "TThrowingForm", .Parent = &TForm1::ClassInfoData, .Methods = kThrowingFormMethods};
+const TClassInfo TThrowingForm::ClassInfoData = ClassInfoFor<TThrowingForm>({.Methods = kThrowingFormMethods});
 
 TThrowingForm::TThrowingForm(TComponent* Owner) : TForm1(Owner) {}
 

@@ -6,11 +6,9 @@
 
 // The main form with a failure planted for the end-to-end tests of the error reports.
 class TThrowingForm : public TForm1 {
-public:
-    enum class Failure { InFormCreate, InClickHandler, ForeignObjectInClickHandler };
+    DECLARE_CLASS_INFO(TThrowingForm, TForm1)
 
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    enum class Failure { InFormCreate, InClickHandler, ForeignObjectInClickHandler };
 
     explicit TThrowingForm(TComponent* Owner);
 

@@ -28,14 +28,16 @@ const char* const kTitle = "FMX フォームのサイズ変更にコンポーネ
 
 struct RecordingEvents final : FormWindowEvents {
     int resizes = 0;
+    WindowSizes lastSizes;
     int closes = 0;
     std::vector<bool> tabs;
     std::vector<NativeControl*> clicks;
     std::function<void()> onResize;
 
-    void WindowResized() override
+    void WindowResized(const WindowSizes& sizes) override
     {
         ++resizes;
+        lastSizes = sizes;
         if (onResize)
             onResize();
     }
@@ -208,7 +210,7 @@ TEST_F(QtPlatformTest, SetFocusMovesTheKeyboardFocus)
     EXPECT_EQ(edit->Text(), "abc");
 }
 
-TEST_F(QtPlatformTest, WindowSystemResizeIsReportedAndMinimiseIsNot)
+TEST_F(QtPlatformTest, WindowSystemResizeCarriesTheSizesAndMinimiseSaysSo)
 {
     ShowAndActivate();
     PumpUntil([] { return false; }, 200);
@@ -216,12 +218,19 @@ TEST_F(QtPlatformTest, WindowSystemResizeIsReportedAndMinimiseIsNot)
     Form().windowHandle()->resize(629, 362);
     ASSERT_TRUE(PumpUntil([&] { return window->GetClientSize() == ClientSize{629, 362}; }));
     EXPECT_GT(events.resizes, before);
+    EXPECT_EQ(events.lastSizes.Client, (ClientSize{629, 362}));
+    EXPECT_GE(events.lastSizes.Outer.Width, 629);
+    EXPECT_GE(events.lastSizes.Outer.Height, 362);
+    EXPECT_FALSE(events.lastSizes.Minimized);
 
     const int afterResize = events.resizes;
-    Form().showMinimized();
+    window->Minimize();
     PumpUntil([&] { return Form().isMinimized(); }, 2000);
     PumpUntil([] { return false; }, 300);
-    EXPECT_EQ(events.resizes, afterResize);
+    EXPECT_TRUE(Form().isMinimized());
+    if (events.resizes != afterResize) {
+        EXPECT_TRUE(events.lastSizes.Minimized) << "a minimised window's size is not a client size";
+    }
 }
 
 TEST_F(QtPlatformTest, CloseIsReportedAndTheWindowStays)

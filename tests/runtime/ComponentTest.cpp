@@ -16,17 +16,21 @@ public:
 };
 
 class TOther : public TComponent {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TOther, TComponent)
     using TComponent::TComponent;
 };
-const TClassInfo TOther::ClassInfoData{.Name = "TOther", .Parent = &TComponent::ClassInfoData};
+const TClassInfo TOther::ClassInfoData = ClassInfoFor<TOther>();
+
+// A class that forgot its own class information: it would answer with TComponent's.
+class TForgetful : public TComponent {
+public:
+    using TComponent::TComponent;
+};
+static_assert(HasOwnClassInfo<TOther> && !HasOwnClassInfo<TForgetful>,
+              "ClassInfoFor, ClassInfoOf and the form builders refuse a class without its own");
 
 class THolder : public TComponent {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(THolder, TComponent)
     using TComponent::TComponent;
     TComponent* Target = nullptr;
 };
@@ -34,7 +38,7 @@ public:
 const PublishedField kHolderFields[] = {
     {"Target", &TOther::ClassInfoData, [](TObject& o, TComponent* c) { static_cast<THolder&>(o).Target = c; }},
 };
-const TClassInfo THolder::ClassInfoData{.Name = "THolder", .Parent = &TComponent::ClassInfoData, .Fields = kHolderFields};
+const TClassInfo THolder::ClassInfoData = ClassInfoFor<THolder>({.Fields = kHolderFields});
 }
 
 TEST(Component, OwnerFreesOwnedComponentsEarliestFirst)
@@ -61,6 +65,10 @@ TEST(Component, NameBindsAndUnbindsTheOwnersPublishedField)
     target->SetName("target");
     EXPECT_EQ(holder.Target, target) << "field names compare without regard to case";
     EXPECT_EQ(holder.FindComponent("TARGET"), target);
+
+    target->SetName("TARGET");
+    EXPECT_EQ(target->Name(), "TARGET") << "a change of letter case only is no clash with itself";
+    EXPECT_EQ(holder.Target, target);
 
     target->SetName("Renamed");
     EXPECT_EQ(holder.Target, nullptr);

@@ -1,5 +1,6 @@
 #include "runtime/Exception.h"
 #include "streaming/StreamValue.h"
+#include "streaming/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -52,4 +53,29 @@ TEST(StreamValue, ConstructionRefusesValuesTheirKindCannotHold)
     EXPECT_THROW(StreamValue::IntegerOfKind(TValueType::vaString, 1), EWriteError);
     EXPECT_THROW(StreamValue::ByteString(TValueType::vaString, std::string(256, 'a')), EWriteError);
     EXPECT_THROW(StreamValue::ByteString(TValueType::vaIdent, "a"), EWriteError);
+}
+
+struct Utf16Case {
+    const char* What;
+    std::string Utf8;
+    std::u16string Utf16;
+};
+
+// Both directions of the one UTF-8/UTF-16 conversion, supplementary code points included.
+TEST(TextEncoding, Utf8AndUtf16RoundTripBeyondTheBasicPlane)
+{
+    const Utf16Case cases[] = {
+        {"ASCII", "Button1", u"Button1"},
+        {"two and three bytes", "\xC3\xA9\xE3\x83\x95", u"\u00E9\u30D5"},
+        {"four bytes: a surrogate pair", "a\xF0\x9F\x98\x80" "b", u"a\U0001F600b"},
+        {"highest code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+        {"first supplementary code point", "\xF0\x90\x80\x80", u"\U00010000"},
+    };
+    for (const Utf16Case& row : cases) {
+        SCOPED_TRACE(row.What);
+        EXPECT_EQ(TextEncoding::Utf8ToUtf16(row.Utf8), row.Utf16);
+        EXPECT_EQ(TextEncoding::Utf16ToUtf8(row.Utf16), row.Utf8);
+    }
+    EXPECT_EQ(TextEncoding::Utf8ToUtf16("a\xFF\xF0\x9F"), (std::u16string{u'a', 0xFFFD, 0xFFFD, 0xFFFD}))
+        << "each byte of a broken sequence is one replacement";
 }

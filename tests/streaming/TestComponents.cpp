@@ -54,8 +54,8 @@ const PropertyEntry kFormProperties[] = {
 const PropertyTable kFormTable{kFormProperties};
 
 const PublishedField kFormFields[] = {
-    {"First", &TTestControl::ClassInfoData, [](TObject& o, TComponent* c) { AsForm(o).First = static_cast<TTestControl*>(c); }},
-    {"Second", &TTestControl::ClassInfoData, [](TObject& o, TComponent* c) { AsForm(o).Second = static_cast<TTestControl*>(c); }},
+    PublishField<&TTestForm::First>("First"),
+    PublishField<&TTestForm::Second>("Second"),
 };
 
 const PublishedMethod kFormMethods[] = {
@@ -65,22 +65,14 @@ const PublishedMethod kFormMethods[] = {
 const TClassInfo kAbstractInfo{.Name = "TTestAbstract", .Parent = &TComponent::ClassInfoData};
 }
 
-const TClassInfo TTestControl::ClassInfoData{
-    .Name = "TTestControl",
-    .Parent = &TComponent::ClassInfoData,
-    .Create = [](TComponent* owner) -> TComponent* { return new TTestControl(owner); },
-    .Properties = &kControlTable};
+const TClassInfo TTestControl::ClassInfoData = ClassInfoFor<TTestControl>(
+    {.Create = [](TComponent* Owner) -> TComponent* { return new TTestControl(Owner); }, .Properties = &kControlTable});
 
-const TClassInfo TTestButton::ClassInfoData{
-    .Name = "TTestButton",
-    .Parent = &TTestControl::ClassInfoData,
-    .Create = [](TComponent* owner) -> TComponent* { return new TTestButton(owner); }};
+const TClassInfo TTestButton::ClassInfoData =
+    ClassInfoFor<TTestButton>({.Create = [](TComponent* Owner) -> TComponent* { return new TTestButton(Owner); }});
 
-const TClassInfo TTestForm::ClassInfoData{.Name = "TTestForm",
-                                          .Parent = &TComponent::ClassInfoData,
-                                          .Fields = kFormFields,
-                                          .Methods = kFormMethods,
-                                          .Properties = &kFormTable};
+const TClassInfo TTestForm::ClassInfoData =
+    ClassInfoFor<TTestForm>({.Fields = kFormFields, .Methods = kFormMethods, .Properties = &kFormTable});
 
 void RegisterTestClasses()
 {

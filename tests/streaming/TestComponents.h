@@ -10,9 +10,7 @@
 std::vector<std::string>& TestLog();
 
 class TTestControl : public TComponent {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TTestControl, TComponent)
     using TComponent::TComponent;
     ~TTestControl() override { TestLog().push_back("free " + Name()); }
     void Loaded() override;
@@ -24,16 +22,12 @@ public:
 
 // Created through the class registry only: no form field has this class.
 class TTestButton : public TTestControl {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TTestButton, TTestControl)
     using TTestControl::TTestControl;
 };
 
 class TTestForm : public TComponent {
-public:
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    DECLARE_CLASS_INFO(TTestForm, TComponent)
     using TComponent::TComponent;
     void Loaded() override;
     void FormCreate(TObject* Sender);

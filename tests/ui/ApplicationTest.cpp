@@ -109,11 +109,69 @@ TEST_F(ApplicationTest, CloseTwiceAndCloseDuringCloseTerminateOnce)
             form->Close();
             EXPECT_EQ(action, caHide);
         };
+        // Outside a dispatch each termination posts its quit at once, so a second one would show.
+        form->Close();
+        form->Close();
+    });
+    Application->Run();
+    EXPECT_EQ(closes, 2) << "the nested Close did nothing; the second one closed again without harm";
+    EXPECT_EQ(platform.Queue().QuitsPosted(), 1) << "one termination";
+    EXPECT_EQ(platform.Queue().PendingCount(), 0u);
+    EXPECT_FALSE(platform.Queue().ScriptExhausted());
+}
+
+TEST_F(ApplicationTest, AfterTerminationAQuitFollowsEachMessageAndTheFirstEndsTheLoop)
+{
+    TBareForm* form = nullptr;
+    Application->CreateForm(form);
+    int closes = 0;
+    platform.Queue().AddScriptStep([&] {
+        form->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
         platform.PostClose();
         platform.PostClose();
     });
     Application->Run();
-    EXPECT_EQ(closes, 2) << "the nested Close did nothing; the second request closed again without harm";
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(platform.Queue().QuitsPosted(), 2) << "one after each dispatched close";
+    EXPECT_EQ(platform.Queue().PendingCount(), 1u) << "the loop ended at the first quit";
+}
+
+// A second form's window, shown over the main form, with the close action its OnClose sets.
+TForm* ShowSecondForm(TCloseAction action)
+{
+    auto* second = new TBareForm(Application);
+    second->OnClose = [action](TObject*, TCloseAction& chosen) { chosen = action; };
+    second->Show();
+    return second;
+}
+
+TEST_F(ApplicationTest, CloseActionsFreeMinimiseOrHide)
+{
+    TBareForm* form = nullptr;
+    Application->CreateForm(form);
+    TForm* hidden = nullptr;
+    platform.Queue().AddScriptStep([&] {
+        hidden = ShowSecondForm(caHide);
+        platform.PostClose();
+    });
+    platform.Queue().AddScriptStep([&] {
+        EXPECT_FALSE(hidden->Visible());
+        EXPECT_EQ(Application->Components().size(), 2u) << "a hidden form lives on";
+        ShowSecondForm(caFree);
+        platform.PostClose();
+    });
+    platform.Queue().AddScriptStep([&] {
+        EXPECT_EQ(Application->Components().size(), 2u) << "the freed form is gone after its close";
+        EXPECT_EQ(platform.Windows().size(), 2u);
+        form->OnClose = [](TObject*, TCloseAction& action) { action = caMinimize; };
+        platform.PostClose();
+    });
+    platform.Queue().AddScriptStep([&] {
+        EXPECT_TRUE(static_cast<HeadlessWindow&>(form->Window()).Minimized());
+        EXPECT_FALSE(Application->Terminated()) << "a minimised main form keeps the loop running";
+        platform.PostQuit();
+    });
+    Application->Run();
     EXPECT_FALSE(platform.Queue().ScriptExhausted());
 }
 

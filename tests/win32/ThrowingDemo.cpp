@@ -16,7 +16,8 @@ namespace {
 std::string Mode;
 
 class TThrowingForm : public TForm {
-public:
+    DECLARE_CLASS_INFO(TThrowingForm, TForm)
+
     explicit TThrowingForm(TComponent* Owner) : TForm(Owner, 0)
     {
         SetCaption("Throwing demo");
@@ -34,6 +35,8 @@ public:
             button->OnClick = [](TObject*) { throw Exception("Button handler failed"); };
     }
 };
+
+const TClassInfo TThrowingForm::ClassInfoData = ClassInfoFor<TThrowingForm>();
 
 TThrowingForm* ThrowingForm = nullptr;
 

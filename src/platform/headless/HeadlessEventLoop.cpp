@@ -41,6 +41,7 @@ void HeadlessEventLoop::WaitForMessage()
 
 void HeadlessEventLoop::PostQuit()
 {
+    ++FQuitsPosted;
     FQueue.push_back({.Call = {}, .Quit = true});
 }
 

@@ -28,6 +28,7 @@ public:
     int DispatchedCount() const noexcept { return FDispatched; }
     int IdleCount() const noexcept { return FIdleCount; }
     int WaitCount() const noexcept { return FWaitCount; }
+    int QuitsPosted() const noexcept { return FQuitsPosted; }
     std::size_t PendingCount() const noexcept { return FQueue.size(); }
 
 private:
@@ -43,4 +44,5 @@ private:
     int FDispatched = 0;
     int FIdleCount = 0;
     int FWaitCount = 0;
+    int FQuitsPosted = 0;
 };

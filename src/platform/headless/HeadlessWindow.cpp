@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // The outer size the window system gives a new top-level window.
@@ -13,7 +14,7 @@ constexpr ClientSize kDefaultOuterSize{640, 480};
 
 HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, FormWindowEvents& events, int left, int top)
     : FPlatform(platform), FEvents(events), FLeft(left), FTop(top),
-      FClientPixels{kDefaultOuterSize.Width - kFrameWidth, kDefaultOuterSize.Height - kFrameHeight}
+      FClientPixels{kDefaultOuterSize.Width - kDefaultFrame.Width, kDefaultOuterSize.Height - kDefaultFrame.Height}
 {
     FPlatform.WindowCreated(*this);
 }
@@ -25,19 +26,22 @@ HeadlessWindow::~HeadlessWindow()
 
 void HeadlessWindow::SetClientSize(int width, int height)
 {
-    ResizeClientPixels({ToPixels(width), ToPixels(height)});
+    ChangeSizes([&] { FClientPixels = {ToPixels(width), ToPixels(height)}; });
 }
 
 ClientSize HeadlessWindow::GetClientSize() const
 {
-    return {static_cast<int>(std::lround(FClientPixels.Width / FScale)),
-            static_cast<int>(std::lround(FClientPixels.Height / FScale))};
+    if (FMinimized)
+        return {};
+    return {ToLogical(FClientPixels.Width), ToLogical(FClientPixels.Height)};
 }
 
 ClientSize HeadlessWindow::GetOuterSize() const
 {
-    const ClientSize frame = FramePixels();
-    return {FClientPixels.Width + frame.Width, FClientPixels.Height + frame.Height};
+    if (FMinimized)
+        return kMinimizedSize;
+    const ClientSize outer = OuterPixels();
+    return {ToLogical(outer.Width), ToLogical(outer.Height)};
 }
 
 void HeadlessWindow::Show()
@@ -54,52 +58,65 @@ std::unique_ptr<NativeControl> HeadlessWindow::CreateControl(NativeControlKind k
 
 void HeadlessWindow::UserResize(int width, int height)
 {
-    FMaximized = false;
-    SetClientSize(width, height);
+    ChangeSizes([&] {
+        FMaximized = false;
+        FMinimized = false;
+        FClientPixels = {ToPixels(width), ToPixels(height)};
+    });
 }
 
 void HeadlessWindow::Maximize()
 {
-    if (FMaximized)
-        return;
-    FRestoredClientPixels = FClientPixels;
-    FMaximized = true;
-    FMinimized = false;
-    const ClientSize screen = FPlatform.ScreenPixels();
-    const ClientSize frame = FramePixels();
-    ResizeClientPixels({screen.Width - frame.Width, screen.Height - frame.Height});
+    ChangeSizes([&] {
+        FMinimized = false;
+        if (std::exchange(FMaximized, true))
+            return;
+        FRestoredClientPixels = FClientPixels;
+        const ClientSize screen = FPlatform.ScreenPixels();
+        const ClientSize frame = FramePixels();
+        FClientPixels = {screen.Width - frame.Width, screen.Height - frame.Height};
+    });
 }
 
 void HeadlessWindow::Minimize()
 {
-    // The window system keeps the size and reports nothing the form acts on.
-    FMinimized = true;
+    ChangeSizes([&] { FMinimized = true; });
 }
 
 void HeadlessWindow::Restore()
 {
-    if (FMinimized) {
-        FMinimized = false;
-        FEvents.WindowResized();
-        return;
-    }
-    if (!FMaximized)
-        return;
-    FMaximized = false;
-    ResizeClientPixels(FRestoredClientPixels);
+    // A minimised window comes back as it was, maximised or not; a maximised one to its earlier size.
+    ChangeSizes([&] {
+        if (std::exchange(FMinimized, false) || !std::exchange(FMaximized, false))
+            return;
+        FClientPixels = FRestoredClientPixels;
+    });
 }
 
-void HeadlessWindow::MoveTo(int left, int top) noexcept
+void HeadlessWindow::MoveTo(int left, int top)
 {
     FLeft = left;
     FTop = top;
+    SendSizeMessage();
 }
 
 void HeadlessWindow::ChangeScale(float scale)
 {
-    const ClientSize logical = GetClientSize();
-    FScale = scale;
-    ResizeClientPixels({ToPixels(logical.Width), ToPixels(logical.Height)});
+    const ClientSize logical = {ToLogical(FClientPixels.Width), ToLogical(FClientPixels.Height)};
+    ChangeSizes([&] {
+        FScale = scale;
+        FClientPixels = {ToPixels(logical.Width), ToPixels(logical.Height)};
+    });
+}
+
+void HeadlessWindow::ChangeFrame(ClientSize frame)
+{
+    const ClientSize outer = OuterPixels();
+    ChangeSizes([&] {
+        FFrame = frame;
+        const ClientSize framePixels = FramePixels();
+        FClientPixels = {outer.Width - framePixels.Width, outer.Height - framePixels.Height};
+    });
 }
 
 void HeadlessWindow::RequestClose()
@@ -149,7 +166,13 @@ void HeadlessWindow::RemoveControl(HeadlessControl& control) noexcept
 
 ClientSize HeadlessWindow::FramePixels() const noexcept
 {
-    return {ToPixels(kFrameWidth), ToPixels(kFrameHeight)};
+    return {ToPixels(FFrame.Width), ToPixels(FFrame.Height)};
+}
+
+ClientSize HeadlessWindow::OuterPixels() const noexcept
+{
+    const ClientSize frame = FramePixels();
+    return {FClientPixels.Width + frame.Width, FClientPixels.Height + frame.Height};
 }
 
 int HeadlessWindow::ToPixels(int logical) const noexcept
@@ -157,10 +180,27 @@ int HeadlessWindow::ToPixels(int logical) const noexcept
     return static_cast<int>(std::ceil(static_cast<float>(logical) * FScale));
 }
 
-void HeadlessWindow::ResizeClientPixels(ClientSize pixels)
+int HeadlessWindow::ToLogical(int pixels) const noexcept
 {
-    const ClientSize before = GetOuterSize();
-    FClientPixels = {std::max(pixels.Width, 0), std::max(pixels.Height, 0)};
-    if (GetOuterSize() != before)
-        FEvents.WindowResized();
+    return static_cast<int>(std::lround(static_cast<float>(pixels) / FScale));
+}
+
+template <class Change>
+void HeadlessWindow::ChangeSizes(Change&& change)
+{
+    const PixelState before = CurrentPixelState();
+    change();
+    FClientPixels = {std::max(FClientPixels.Width, 0), std::max(FClientPixels.Height, 0)};
+    if (CurrentPixelState() != before)
+        SendSizeMessage();
+}
+
+HeadlessWindow::PixelState HeadlessWindow::CurrentPixelState() const noexcept
+{
+    return {OuterPixels(), FClientPixels, FMinimized};
+}
+
+void HeadlessWindow::SendSizeMessage()
+{
+    FEvents.WindowResized({GetOuterSize(), GetClientSize(), FMinimized});
 }

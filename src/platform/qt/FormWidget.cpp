@@ -16,9 +16,13 @@ FormWidget::FormWidget(FormWindowEvents& events, CallbackGuard& guard)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (event->size() == event->oldSize() || isMinimized())
+    if (event->size() == event->oldSize())
         return;
-    guard_.Run([this] { events_.WindowResized(); });
+    // A top-level widget's size is its client area, in device-independent pixels: our logical units.
+    const WindowSizes sizes{.Outer = {frameGeometry().width(), frameGeometry().height()},
+                            .Client = {event->size().width(), event->size().height()},
+                            .Minimized = isMinimized()};
+    guard_.Run([this, sizes] { events_.WindowResized(sizes); });
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 
 #include <algorithm>
-#include <cmath>
 
 QtFormWindow::QtFormWindow(FormWindowEvents& events, CallbackGuard& guard)
     : events_(events), guard_(guard), widget_(new FormWidget(events, guard))
@@ -40,9 +39,7 @@ ClientSize QtFormWindow::GetClientSize() const
 ClientSize QtFormWindow::GetOuterSize() const
 {
     const QSize frame = widget_->frameGeometry().size();
-    const double scale = widget_->devicePixelRatioF();
-    return {static_cast<int>(std::ceil(frame.width() * scale)),
-            static_cast<int>(std::ceil(frame.height() * scale))};
+    return {frame.width(), frame.height()};
 }
 
 void QtFormWindow::Show()
@@ -50,6 +47,11 @@ void QtFormWindow::Show()
     // Never moved by us, so the window manager places it like any new window.
     widget_->show();
     widget_->activateWindow();
+}
+
+void QtFormWindow::Minimize()
+{
+    widget_->showMinimized();
 }
 
 bool QtFormWindow::Visible() const

@@ -21,6 +21,7 @@ public:
     ClientSize GetOuterSize() const override;
     void Show() override;
     bool Visible() const override;
+    void Minimize() override;
     float Scale() const override;
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
 

@@ -118,7 +118,8 @@ ClientSize Win32FormWindow::GetOuterSize() const
 {
     RECT outer{};
     GetWindowRect(handle_, &outer);
-    return {Width(outer), Height(outer)};
+    const double scale = CurrentScale();
+    return {DpiScale::ToLogical(Width(outer), scale), DpiScale::ToLogical(Height(outer), scale)};
 }
 
 void Win32FormWindow::Show()
@@ -136,6 +137,11 @@ bool Win32FormWindow::Visible() const
 void Win32FormWindow::Hide()
 {
     ShowWindow(handle_, SW_HIDE);
+}
+
+void Win32FormWindow::Minimize()
+{
+    ShowWindow(handle_, SW_MINIMIZE);
 }
 
 float Win32FormWindow::Scale() const
@@ -217,8 +223,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
-            Resized();
+        Resized(wParam == SIZE_MINIMIZED, LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_CLOSE:
         // The form decides; the window stays until the form destroys it.
@@ -241,10 +246,14 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void Win32FormWindow::Resized()
+void Win32FormWindow::Resized(bool minimized, int clientWidth, int clientHeight)
 {
+    const double scale = CurrentScale();
+    const WindowSizes sizes{.Outer = GetOuterSize(),
+                            .Client = {DpiScale::ToLogical(clientWidth, scale), DpiScale::ToLogical(clientHeight, scale)},
+                            .Minimized = minimized};
     batch_ = BeginDeferWindowPos(static_cast<int>(controls_.size()));
-    guard_.Run([&] { events_.WindowResized(); });
+    guard_.Run([&] { events_.WindowResized(sizes); });
     if (HDWP batch = std::exchange(batch_, nullptr))
         EndDeferWindowPos(batch);
 }

@@ -34,6 +34,7 @@ public:
     void Show() override;
     bool Visible() const override;
     void Hide() override;
+    void Minimize() override;
     float Scale() const override;
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
 
@@ -52,7 +53,8 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void Resized();
+    // A size message: the client size in pixels as the message gives it.
+    void Resized(bool minimized, int clientWidth, int clientHeight);
     void DpiChanged(int dpi);
     void ApplyClientPixels(int width, int height, int dpi);
     void EraseBackground(HDC context);

@@ -25,3 +25,12 @@ struct ClientSize {
     int Height = 0;
     bool operator==(const ClientSize&) const = default;
 };
+
+// A top-level window's sizes in whole logical units, as the window system reported them.
+struct WindowSizes {
+    ClientSize Outer;
+    ClientSize Client;
+    // Minimised: the sizes are those of the minimised window, not of its restored client area.
+    bool Minimized = false;
+    bool operator==(const WindowSizes&) const = default;
+};

@@ -14,9 +14,10 @@ class FormWindowEvents {
 public:
     virtual ~FormWindowEvents() = default;
 
-    // The window's outer size changed (each live-drag step, maximise, restore, the resize after
-    // a DPI change). Not called for minimising or for moves.
-    virtual void WindowResized() = 0;
+    // The window system reported the window's sizes: each live-drag step, maximise, minimise,
+    // restore, the resize after a DPI change or a change of the frame's metrics, and whatever else
+    // it reports as a size message (a move with a new size given). The form decides what changed.
+    virtual void WindowResized(const WindowSizes& sizes) = 0;
     // The user asked to close the window; the window stays until the form destroys it.
     virtual void CloseRequested() = 0;
     // Tab or Shift+Tab within the window; the form moves the focus.
@@ -36,7 +37,7 @@ public:
     virtual void SetClientSize(int width, int height) = 0;
     // The client area in logical units, each dimension rounded to the nearest whole unit.
     virtual ClientSize GetClientSize() const = 0;
-    // The outer size in pixels, as last reported by the window system.
+    // The outer size in logical units (rounded to nearest), as last reported by the window system.
     virtual ClientSize GetOuterSize() const = 0;
     // First showing: at the place the window system chooses for a new window, activated,
     // with no control focused.
@@ -44,6 +45,8 @@ public:
     virtual bool Visible() const = 0;
     // Hides a form that closes without ending the application (not the main form).
     virtual void Hide() {}
+    // Minimises the window as its minimise box does.
+    virtual void Minimize() = 0;
     // Pixels per logical unit.
     virtual float Scale() const = 0;
     // A new peer, stacked above the peers created before it.
