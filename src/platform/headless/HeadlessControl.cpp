@@ -2,29 +2,29 @@
 
 #include "platform/headless/HeadlessWindow.h"
 
-HeadlessControl::HeadlessControl(HeadlessWindow& window, NativeControlKind kind) : FWindow(window), FKind(kind)
+HeadlessControl::HeadlessControl(HeadlessWindow& window, NativeControlKind kind) : window_(window), kind_(kind)
 {
-    FWindow.AddControl(*this);
+    window_.AddControl(*this);
 }
 
 HeadlessControl::~HeadlessControl()
 {
-    FWindow.RemoveControl(*this);
+    window_.RemoveControl(*this);
 }
 
 void HeadlessControl::SetBounds(const TRectF& bounds)
 {
-    if (FOnMove)
-        FOnMove(bounds);
-    FBounds = bounds;
+    if (onMove_)
+        onMove_(bounds);
+    bounds_ = bounds;
 }
 
 void HeadlessControl::SetFocus()
 {
-    FWindow.SetFocusedControl(this);
+    window_.SetFocusedControl(this);
 }
 
 bool HeadlessControl::Focused() const
 {
-    return FWindow.FocusedControl() == this;
+    return window_.FocusedControl() == this;
 }

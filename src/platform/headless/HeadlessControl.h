@@ -16,23 +16,23 @@ public:
     HeadlessControl& operator=(const HeadlessControl&) = delete;
 
     void SetBounds(const TRectF& bounds) override;
-    void SetText(std::string_view utf8) override { FText = utf8; }
-    std::string Text() const override { return FText; }
+    void SetText(std::string_view utf8) override { text_ = utf8; }
+    std::string Text() const override { return text_; }
     void SetFocus() override;
     bool Focused() const override;
 
-    NativeControlKind Kind() const noexcept { return FKind; }
-    const TRectF& Bounds() const noexcept { return FBounds; }
+    NativeControlKind Kind() const noexcept { return kind_; }
+    const TRectF& Bounds() const noexcept { return bounds_; }
     // Keyboard input from the simulated user.
-    void Type(std::string_view utf8) { FText += utf8; }
+    void Type(std::string_view utf8) { text_ += utf8; }
     // Runs whenever the library moves the peer, before the move; it may throw, as a failing
     // window system call would.
-    void SetOnMove(std::function<void(const TRectF&)> hook) { FOnMove = std::move(hook); }
+    void SetOnMove(std::function<void(const TRectF&)> hook) { onMove_ = std::move(hook); }
 
 private:
-    HeadlessWindow& FWindow;
-    NativeControlKind FKind;
-    TRectF FBounds;
-    std::string FText;
-    std::function<void(const TRectF&)> FOnMove;
+    HeadlessWindow& window_;
+    NativeControlKind kind_;
+    TRectF bounds_;
+    std::string text_;
+    std::function<void(const TRectF&)> onMove_;
 };

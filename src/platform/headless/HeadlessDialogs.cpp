@@ -3,9 +3,9 @@
 void HeadlessDialogs::ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                                      NativeFormWindow* owner)
 {
-    FShown.push_back({std::string(title), std::string(text), icon, owner});
-    if (FAnswer) {
-        const MessageBoxRecord shown = FShown.back();
-        FAnswer(shown);
+    shown_.push_back({std::string(title), std::string(text), icon, owner});
+    if (answer_) {
+        const MessageBoxRecord shown = shown_.back();
+        answer_(shown);
     }
 }

@@ -23,10 +23,10 @@ public:
                         NativeFormWindow* owner) override;
 
     // Runs while a box is shown, before it is dismissed.
-    void SetAnswer(Answer answer) { FAnswer = std::move(answer); }
-    const std::vector<MessageBoxRecord>& Shown() const noexcept { return FShown; }
+    void SetAnswer(Answer answer) { answer_ = std::move(answer); }
+    const std::vector<MessageBoxRecord>& Shown() const noexcept { return shown_; }
 
 private:
-    std::vector<MessageBoxRecord> FShown;
-    Answer FAnswer;
+    std::vector<MessageBoxRecord> shown_;
+    Answer answer_;
 };

@@ -4,35 +4,35 @@
 
 EventLoop::PumpResult HeadlessEventLoop::PumpOne()
 {
-    if (FQueue.empty())
+    if (queue_.empty())
         return PumpResult::Empty;
-    Entry entry = std::move(FQueue.front());
-    FQueue.pop_front();
+    Entry entry = std::move(queue_.front());
+    queue_.pop_front();
     if (entry.Quit)
         return PumpResult::Quit;
-    ++FDispatched;
+    ++dispatched_;
     entry.Call();
     return PumpResult::Dispatched;
 }
 
 bool HeadlessEventLoop::Idle()
 {
-    ++FIdleCount;
-    if (FIdleWork)
-        FIdleWork();
+    ++idleCount_;
+    if (idleWork_)
+        idleWork_();
     return true;
 }
 
 void HeadlessEventLoop::WaitForMessage()
 {
-    ++FWaitCount;
-    while (FQueue.empty() && !FScript.empty()) {
-        ScriptStep step = std::move(FScript.front());
-        FScript.pop_front();
+    ++waitCount_;
+    while (queue_.empty() && !script_.empty()) {
+        ScriptStep step = std::move(script_.front());
+        script_.pop_front();
         step();
     }
-    if (FQueue.empty()) {
-        FScriptExhausted = true;
+    if (queue_.empty()) {
+        scriptExhausted_ = true;
         std::fputs("headless platform: the loop would block for ever (no scripted step left); posting quit\n",
                    stderr);
         PostQuit();
@@ -41,16 +41,16 @@ void HeadlessEventLoop::WaitForMessage()
 
 void HeadlessEventLoop::PostQuit()
 {
-    ++FQuitsPosted;
-    FQueue.push_back({.Call = {}, .Quit = true});
+    ++quitsPosted_;
+    queue_.push_back({.Call = {}, .Quit = true});
 }
 
 void HeadlessEventLoop::Post(Message message)
 {
-    FQueue.push_back({.Call = std::move(message)});
+    queue_.push_back({.Call = std::move(message)});
 }
 
 void HeadlessEventLoop::AddScriptStep(ScriptStep step)
 {
-    FScript.push_back(std::move(step));
+    script_.push_back(std::move(step));
 }

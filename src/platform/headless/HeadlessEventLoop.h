@@ -22,14 +22,14 @@ public:
     void Post(Message message);
     void AddScriptStep(ScriptStep step);
     // Idle work the test supplies; it may throw. Without it the idle work is done at once.
-    void SetIdleWork(std::function<void()> work) { FIdleWork = std::move(work); }
+    void SetIdleWork(std::function<void()> work) { idleWork_ = std::move(work); }
 
-    bool ScriptExhausted() const noexcept { return FScriptExhausted; }
-    int DispatchedCount() const noexcept { return FDispatched; }
-    int IdleCount() const noexcept { return FIdleCount; }
-    int WaitCount() const noexcept { return FWaitCount; }
-    int QuitsPosted() const noexcept { return FQuitsPosted; }
-    std::size_t PendingCount() const noexcept { return FQueue.size(); }
+    bool ScriptExhausted() const noexcept { return scriptExhausted_; }
+    int DispatchedCount() const noexcept { return dispatched_; }
+    int IdleCount() const noexcept { return idleCount_; }
+    int WaitCount() const noexcept { return waitCount_; }
+    int QuitsPosted() const noexcept { return quitsPosted_; }
+    std::size_t PendingCount() const noexcept { return queue_.size(); }
 
 private:
     struct Entry {
@@ -37,12 +37,12 @@ private:
         bool Quit = false;
     };
 
-    std::deque<Entry> FQueue;
-    std::deque<ScriptStep> FScript;
-    std::function<void()> FIdleWork;
-    bool FScriptExhausted = false;
-    int FDispatched = 0;
-    int FIdleCount = 0;
-    int FWaitCount = 0;
-    int FQuitsPosted = 0;
+    std::deque<Entry> queue_;
+    std::deque<ScriptStep> script_;
+    std::function<void()> idleWork_;
+    bool scriptExhausted_ = false;
+    int dispatched_ = 0;
+    int idleCount_ = 0;
+    int waitCount_ = 0;
+    int quitsPosted_ = 0;
 };

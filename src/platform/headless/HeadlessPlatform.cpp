@@ -12,7 +12,7 @@ constexpr int kCascadeStep = 26;
 }
 
 HeadlessPlatform::HeadlessPlatform(std::span<const DataResource> embedded, std::string moduleName)
-    : FModuleName(std::move(moduleName))
+    : moduleName_(std::move(moduleName))
 {
     for (const DataResource& resource : embedded)
         AddDataResource(std::string(resource.Name), {resource.Bytes.begin(), resource.Bytes.end()});
@@ -22,13 +22,13 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 
 std::unique_ptr<NativeFormWindow> HeadlessPlatform::CreateFormWindow(FormWindowEvents& events)
 {
-    const int offset = kCascadeOrigin + kCascadeStep * (FWindowsCreated % 10);
+    const int offset = kCascadeOrigin + kCascadeStep * (windowsCreated_ % 10);
     return std::make_unique<HeadlessWindow>(*this, events, offset, offset);
 }
 
 std::optional<std::span<const std::uint8_t>> HeadlessPlatform::FindDataResource(std::string_view name)
 {
-    for (const StoredResource& resource : FResources)
+    for (const StoredResource& resource : resources_)
         if (SameText(resource.Name, name))
             return std::span<const std::uint8_t>(resource.Bytes);
     return std::nullopt;
@@ -36,13 +36,13 @@ std::optional<std::span<const std::uint8_t>> HeadlessPlatform::FindDataResource(
 
 void HeadlessPlatform::AddDataResource(std::string name, std::vector<std::uint8_t> bytes)
 {
-    std::erase_if(FResources, [&](const StoredResource& r) { return SameText(r.Name, name); });
-    FResources.push_back({std::move(name), std::move(bytes)});
+    std::erase_if(resources_, [&](const StoredResource& r) { return SameText(r.Name, name); });
+    resources_.push_back({std::move(name), std::move(bytes)});
 }
 
 void HeadlessPlatform::PostToTopWindow(std::function<void(HeadlessWindow&)> action)
 {
-    FLoop.Post([this, action = std::move(action)] {
+    loop_.Post([this, action = std::move(action)] {
         if (HeadlessWindow* window = TopWindow())
             action(*window);
     });
@@ -101,26 +101,26 @@ void HeadlessPlatform::PostClick(float x, float y)
 HeadlessWindow* HeadlessPlatform::TopWindow() const noexcept
 {
     const auto top =
-        std::find_if(FWindows.rbegin(), FWindows.rend(), [](const HeadlessWindow* w) { return w->Visible(); });
-    return top == FWindows.rend() ? nullptr : *top;
+        std::find_if(windows_.rbegin(), windows_.rend(), [](const HeadlessWindow* w) { return w->Visible(); });
+    return top == windows_.rend() ? nullptr : *top;
 }
 
 void HeadlessPlatform::WindowCreated(HeadlessWindow& window)
 {
-    ++FWindowsCreated;
-    FWindows.insert(FWindows.begin(), &window);
+    ++windowsCreated_;
+    windows_.insert(windows_.begin(), &window);
 }
 
 void HeadlessPlatform::WindowShown(HeadlessWindow& window)
 {
-    ++FWindowsEverShown;
-    std::erase(FWindows, &window);
-    FWindows.push_back(&window);
-    if (FOnWindowShown)
-        FOnWindowShown(window);
+    ++windowsEverShown_;
+    std::erase(windows_, &window);
+    windows_.push_back(&window);
+    if (onWindowShown_)
+        onWindowShown_(window);
 }
 
 void HeadlessPlatform::WindowDestroyed(HeadlessWindow& window) noexcept
 {
-    std::erase(FWindows, &window);
+    std::erase(windows_, &window);
 }

@@ -20,15 +20,15 @@ public:
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
-    void InitializeServices() override { ++FServiceInitializations; }
+    void InitializeServices() override { ++serviceInitializations_; }
     std::unique_ptr<NativeFormWindow> CreateFormWindow(FormWindowEvents& events) override;
-    EventLoop& Loop() override { return FLoop; }
-    DialogService& Dialogs() override { return FDialogs; }
+    EventLoop& Loop() override { return loop_; }
+    DialogService& Dialogs() override { return dialogs_; }
     std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) override;
-    std::string ModuleName() const override { return FModuleName; }
+    std::string ModuleName() const override { return moduleName_; }
 
-    HeadlessEventLoop& Queue() noexcept { return FLoop; }
-    HeadlessDialogs& Boxes() noexcept { return FDialogs; }
+    HeadlessEventLoop& Queue() noexcept { return loop_; }
+    HeadlessDialogs& Boxes() noexcept { return dialogs_; }
     // Adds a resource, replacing one of the same name.
     void AddDataResource(std::string name, std::vector<std::uint8_t> bytes);
 
@@ -46,17 +46,17 @@ public:
     void PostType(std::string text);
     void PostClick(float x, float y);
     // A quit message from outside the program.
-    void PostQuit() { FLoop.PostQuit(); }
+    void PostQuit() { loop_.PostQuit(); }
 
     // Live windows, bottom to top of the stacking order.
-    const std::vector<HeadlessWindow*>& Windows() const noexcept { return FWindows; }
+    const std::vector<HeadlessWindow*>& Windows() const noexcept { return windows_; }
     HeadlessWindow* TopWindow() const noexcept;
-    int WindowsCreated() const noexcept { return FWindowsCreated; }
-    int WindowsEverShown() const noexcept { return FWindowsEverShown; }
-    int ServiceInitializations() const noexcept { return FServiceInitializations; }
-    ClientSize ScreenPixels() const noexcept { return FScreenPixels; }
+    int WindowsCreated() const noexcept { return windowsCreated_; }
+    int WindowsEverShown() const noexcept { return windowsEverShown_; }
+    int ServiceInitializations() const noexcept { return serviceInitializations_; }
+    ClientSize ScreenPixels() const noexcept { return screenPixels_; }
     // Runs each time a window is shown, while Show runs.
-    void SetOnWindowShown(std::function<void(HeadlessWindow&)> hook) { FOnWindowShown = std::move(hook); }
+    void SetOnWindowShown(std::function<void(HeadlessWindow&)> hook) { onWindowShown_ = std::move(hook); }
 
     void WindowCreated(HeadlessWindow& window);
     void WindowShown(HeadlessWindow& window);
@@ -68,14 +68,14 @@ private:
         std::vector<std::uint8_t> Bytes;
     };
 
-    HeadlessEventLoop FLoop;
-    HeadlessDialogs FDialogs;
-    std::vector<StoredResource> FResources;
-    std::string FModuleName;
-    std::vector<HeadlessWindow*> FWindows;
-    std::function<void(HeadlessWindow&)> FOnWindowShown;
-    ClientSize FScreenPixels{1920, 1040};
-    int FWindowsCreated = 0;
-    int FWindowsEverShown = 0;
-    int FServiceInitializations = 0;
+    HeadlessEventLoop loop_;
+    HeadlessDialogs dialogs_;
+    std::vector<StoredResource> resources_;
+    std::string moduleName_;
+    std::vector<HeadlessWindow*> windows_;
+    std::function<void(HeadlessWindow&)> onWindowShown_;
+    ClientSize screenPixels_{1920, 1040};
+    int windowsCreated_ = 0;
+    int windowsEverShown_ = 0;
+    int serviceInitializations_ = 0;
 };

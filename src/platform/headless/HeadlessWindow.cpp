@@ -13,32 +13,32 @@ constexpr ClientSize kDefaultOuterSize{640, 480};
 }
 
 HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, FormWindowEvents& events, int left, int top)
-    : FPlatform(platform), FEvents(events), FLeft(left), FTop(top),
-      FClientPixels{kDefaultOuterSize.Width - kDefaultFrame.Width, kDefaultOuterSize.Height - kDefaultFrame.Height}
+    : platform_(platform), events_(events), left_(left), top_(top),
+      clientPixels_{kDefaultOuterSize.Width - kDefaultFrame.Width, kDefaultOuterSize.Height - kDefaultFrame.Height}
 {
-    FPlatform.WindowCreated(*this);
+    platform_.WindowCreated(*this);
 }
 
 HeadlessWindow::~HeadlessWindow()
 {
-    FPlatform.WindowDestroyed(*this);
+    platform_.WindowDestroyed(*this);
 }
 
 void HeadlessWindow::SetClientSize(int width, int height)
 {
-    ChangeSizes([&] { FClientPixels = {ToPixels(width), ToPixels(height)}; });
+    ChangeSizes([&] { clientPixels_ = {ToPixels(width), ToPixels(height)}; });
 }
 
 ClientSize HeadlessWindow::GetClientSize() const
 {
-    if (FMinimized)
+    if (minimized_)
         return {};
-    return {ToLogical(FClientPixels.Width), ToLogical(FClientPixels.Height)};
+    return {ToLogical(clientPixels_.Width), ToLogical(clientPixels_.Height)};
 }
 
 ClientSize HeadlessWindow::GetOuterSize() const
 {
-    if (FMinimized)
+    if (minimized_)
         return kMinimizedSize;
     const ClientSize outer = OuterPixels();
     return {ToLogical(outer.Width), ToLogical(outer.Height)};
@@ -46,9 +46,9 @@ ClientSize HeadlessWindow::GetOuterSize() const
 
 void HeadlessWindow::Show()
 {
-    FVisible = true;
-    FFocused = nullptr;
-    FPlatform.WindowShown(*this);
+    visible_ = true;
+    focused_ = nullptr;
+    platform_.WindowShown(*this);
 }
 
 std::unique_ptr<NativeControl> HeadlessWindow::CreateControl(NativeControlKind kind)
@@ -59,53 +59,53 @@ std::unique_ptr<NativeControl> HeadlessWindow::CreateControl(NativeControlKind k
 void HeadlessWindow::UserResize(int width, int height)
 {
     ChangeSizes([&] {
-        FMaximized = false;
-        FMinimized = false;
-        FClientPixels = {ToPixels(width), ToPixels(height)};
+        maximized_ = false;
+        minimized_ = false;
+        clientPixels_ = {ToPixels(width), ToPixels(height)};
     });
 }
 
 void HeadlessWindow::Maximize()
 {
     ChangeSizes([&] {
-        FMinimized = false;
-        if (std::exchange(FMaximized, true))
+        minimized_ = false;
+        if (std::exchange(maximized_, true))
             return;
-        FRestoredClientPixels = FClientPixels;
-        const ClientSize screen = FPlatform.ScreenPixels();
+        restoredClientPixels_ = clientPixels_;
+        const ClientSize screen = platform_.ScreenPixels();
         const ClientSize frame = FramePixels();
-        FClientPixels = {screen.Width - frame.Width, screen.Height - frame.Height};
+        clientPixels_ = {screen.Width - frame.Width, screen.Height - frame.Height};
     });
 }
 
 void HeadlessWindow::Minimize()
 {
-    ChangeSizes([&] { FMinimized = true; });
+    ChangeSizes([&] { minimized_ = true; });
 }
 
 void HeadlessWindow::Restore()
 {
     // A minimised window comes back as it was, maximised or not; a maximised one to its earlier size.
     ChangeSizes([&] {
-        if (std::exchange(FMinimized, false) || !std::exchange(FMaximized, false))
+        if (std::exchange(minimized_, false) || !std::exchange(maximized_, false))
             return;
-        FClientPixels = FRestoredClientPixels;
+        clientPixels_ = restoredClientPixels_;
     });
 }
 
 void HeadlessWindow::MoveTo(int left, int top)
 {
-    FLeft = left;
-    FTop = top;
+    left_ = left;
+    top_ = top;
     SendSizeMessage();
 }
 
 void HeadlessWindow::ChangeScale(float scale)
 {
-    const ClientSize logical = {ToLogical(FClientPixels.Width), ToLogical(FClientPixels.Height)};
+    const ClientSize logical = {ToLogical(clientPixels_.Width), ToLogical(clientPixels_.Height)};
     ChangeSizes([&] {
-        FScale = scale;
-        FClientPixels = {ToPixels(logical.Width), ToPixels(logical.Height)};
+        scale_ = scale;
+        clientPixels_ = {ToPixels(logical.Width), ToPixels(logical.Height)};
     });
 }
 
@@ -113,26 +113,26 @@ void HeadlessWindow::ChangeFrame(ClientSize frame)
 {
     const ClientSize outer = OuterPixels();
     ChangeSizes([&] {
-        FFrame = frame;
+        frame_ = frame;
         const ClientSize framePixels = FramePixels();
-        FClientPixels = {outer.Width - framePixels.Width, outer.Height - framePixels.Height};
+        clientPixels_ = {outer.Width - framePixels.Width, outer.Height - framePixels.Height};
     });
 }
 
 void HeadlessWindow::RequestClose()
 {
-    FEvents.CloseRequested();
+    events_.CloseRequested();
 }
 
 void HeadlessWindow::PressTab(bool backward)
 {
-    FEvents.TabPressed(backward);
+    events_.TabPressed(backward);
 }
 
 void HeadlessWindow::Type(std::string_view utf8)
 {
-    if (FFocused && FFocused->Kind() != NativeControlKind::Button)
-        FFocused->Type(utf8);
+    if (focused_ && focused_->Kind() != NativeControlKind::Button)
+        focused_->Type(utf8);
 }
 
 void HeadlessWindow::ClickAt(TPointF point)
@@ -140,49 +140,49 @@ void HeadlessWindow::ClickAt(TPointF point)
     HeadlessControl* target = ControlAt(point);
     if (!target)
         return;
-    FFocused = target;
+    focused_ = target;
     if (target->Kind() == NativeControlKind::Button)
-        FEvents.ControlClicked(*target);
+        events_.ControlClicked(*target);
 }
 
 HeadlessControl* HeadlessWindow::ControlAt(TPointF point) const noexcept
 {
-    const auto hit = std::find_if(FControls.rbegin(), FControls.rend(),
+    const auto hit = std::find_if(controls_.rbegin(), controls_.rend(),
                                   [&](const HeadlessControl* c) { return c->Bounds().Contains(point); });
-    return hit == FControls.rend() ? nullptr : *hit;
+    return hit == controls_.rend() ? nullptr : *hit;
 }
 
 void HeadlessWindow::AddControl(HeadlessControl& control)
 {
-    FControls.push_back(&control);
+    controls_.push_back(&control);
 }
 
 void HeadlessWindow::RemoveControl(HeadlessControl& control) noexcept
 {
-    if (FFocused == &control)
-        FFocused = nullptr;
-    std::erase(FControls, &control);
+    if (focused_ == &control)
+        focused_ = nullptr;
+    std::erase(controls_, &control);
 }
 
 ClientSize HeadlessWindow::FramePixels() const noexcept
 {
-    return {ToPixels(FFrame.Width), ToPixels(FFrame.Height)};
+    return {ToPixels(frame_.Width), ToPixels(frame_.Height)};
 }
 
 ClientSize HeadlessWindow::OuterPixels() const noexcept
 {
     const ClientSize frame = FramePixels();
-    return {FClientPixels.Width + frame.Width, FClientPixels.Height + frame.Height};
+    return {clientPixels_.Width + frame.Width, clientPixels_.Height + frame.Height};
 }
 
 int HeadlessWindow::ToPixels(int logical) const noexcept
 {
-    return static_cast<int>(std::ceil(static_cast<float>(logical) * FScale));
+    return static_cast<int>(std::ceil(static_cast<float>(logical) * scale_));
 }
 
 int HeadlessWindow::ToLogical(int pixels) const noexcept
 {
-    return static_cast<int>(std::lround(static_cast<float>(pixels) / FScale));
+    return static_cast<int>(std::lround(static_cast<float>(pixels) / scale_));
 }
 
 template <class Change>
@@ -190,17 +190,17 @@ void HeadlessWindow::ChangeSizes(Change&& change)
 {
     const PixelState before = CurrentPixelState();
     change();
-    FClientPixels = {std::max(FClientPixels.Width, 0), std::max(FClientPixels.Height, 0)};
+    clientPixels_ = {std::max(clientPixels_.Width, 0), std::max(clientPixels_.Height, 0)};
     if (CurrentPixelState() != before)
         SendSizeMessage();
 }
 
 HeadlessWindow::PixelState HeadlessWindow::CurrentPixelState() const noexcept
 {
-    return {OuterPixels(), FClientPixels, FMinimized};
+    return {OuterPixels(), clientPixels_, minimized_};
 }
 
 void HeadlessWindow::SendSizeMessage()
 {
-    FEvents.WindowResized({GetOuterSize(), GetClientSize(), FMinimized});
+    events_.WindowResized({GetOuterSize(), GetClientSize(), minimized_});
 }

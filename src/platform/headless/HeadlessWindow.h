@@ -25,15 +25,15 @@ public:
     HeadlessWindow(const HeadlessWindow&) = delete;
     HeadlessWindow& operator=(const HeadlessWindow&) = delete;
 
-    void SetCaption(std::string_view utf8) override { FCaption = utf8; }
+    void SetCaption(std::string_view utf8) override { caption_ = utf8; }
     void SetClientSize(int width, int height) override;
     ClientSize GetClientSize() const override;
     ClientSize GetOuterSize() const override;
     void Show() override;
-    void Hide() override { FVisible = false; }
+    void Hide() override { visible_ = false; }
     void Minimize() override;
-    bool Visible() const override { return FVisible; }
-    float Scale() const override { return FScale; }
+    bool Visible() const override { return visible_; }
+    float Scale() const override { return scale_; }
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
 
     // What the simulated user and window system do. Sizes are logical client sizes.
@@ -52,20 +52,20 @@ public:
     // and a button reports its click.
     void ClickAt(TPointF point);
 
-    const std::string& Caption() const noexcept { return FCaption; }
-    int Left() const noexcept { return FLeft; }
-    int Top() const noexcept { return FTop; }
-    bool Minimized() const noexcept { return FMinimized; }
-    bool Maximized() const noexcept { return FMaximized; }
-    ClientSize ClientPixels() const noexcept { return FClientPixels; }
+    const std::string& Caption() const noexcept { return caption_; }
+    int Left() const noexcept { return left_; }
+    int Top() const noexcept { return top_; }
+    bool Minimized() const noexcept { return minimized_; }
+    bool Maximized() const noexcept { return maximized_; }
+    ClientSize ClientPixels() const noexcept { return clientPixels_; }
     // Controls in creation order: a later one is stacked over an earlier one.
-    const std::vector<HeadlessControl*>& Controls() const noexcept { return FControls; }
+    const std::vector<HeadlessControl*>& Controls() const noexcept { return controls_; }
     HeadlessControl* ControlAt(TPointF point) const noexcept;
-    HeadlessControl* FocusedControl() const noexcept { return FFocused; }
+    HeadlessControl* FocusedControl() const noexcept { return focused_; }
 
     void AddControl(HeadlessControl& control);
     void RemoveControl(HeadlessControl& control) noexcept;
-    void SetFocusedControl(HeadlessControl* control) noexcept { FFocused = control; }
+    void SetFocusedControl(HeadlessControl* control) noexcept { focused_ = control; }
 
 private:
     ClientSize FramePixels() const noexcept;
@@ -85,18 +85,18 @@ private:
     void ChangeSizes(Change&& change);
     void SendSizeMessage();
 
-    HeadlessPlatform& FPlatform;
-    FormWindowEvents& FEvents;
-    std::string FCaption;
-    int FLeft = 0;
-    int FTop = 0;
-    ClientSize FClientPixels;
-    ClientSize FRestoredClientPixels;
-    ClientSize FFrame = kDefaultFrame;
-    float FScale = 1;
-    bool FVisible = false;
-    bool FMinimized = false;
-    bool FMaximized = false;
-    std::vector<HeadlessControl*> FControls;
-    HeadlessControl* FFocused = nullptr;
+    HeadlessPlatform& platform_;
+    FormWindowEvents& events_;
+    std::string caption_;
+    int left_ = 0;
+    int top_ = 0;
+    ClientSize clientPixels_;
+    ClientSize restoredClientPixels_;
+    ClientSize frame_ = kDefaultFrame;
+    float scale_ = 1;
+    bool visible_ = false;
+    bool minimized_ = false;
+    bool maximized_ = false;
+    std::vector<HeadlessControl*> controls_;
+    HeadlessControl* focused_ = nullptr;
 };
