@@ -18,10 +18,12 @@ TApplication::TApplication(Platform& platform) : TComponent(nullptr), FPlatform(
     RegisterClass(TMemo::ClassInfoData);
     RegisterClass(TEdit::ClassInfoData);
     RegisterClass(TButton::ClassInfoData);
+    FPlatform.SetApplicationEvents(this);
 }
 
 TApplication::~TApplication()
 {
+    FPlatform.SetApplicationEvents(nullptr);
     DestroyOwnedComponents();
 }
 
@@ -94,6 +96,12 @@ void TApplication::ProcessMessage()
         PostQuitIfTerminating();
         break;
     case EventLoop::PumpResult::Empty:
+        // A message sent from another thread or process is handled inside the look into the
+        // queue, which then reports it empty; a Terminate from it still needs its quit.
+        if (FTerminateRequested) {
+            loop.PostQuit();
+            break;
+        }
         if (loop.Idle())
             loop.WaitForMessage();
         break;
@@ -148,8 +156,10 @@ void TApplication::ShowGenericReport(const void* address)
 
 void TApplication::ShowException(const Exception& E)
 {
-    NativeFormWindow* owner = FActiveForm ? &FActiveForm->Window() : nullptr;
-    FPlatform.Dialogs().ShowMessageBox("Error", ErrorBoxText(E), DialogIcon::Error, owner);
+    if (FActiveForm)
+        FPlatform.Dialogs().ShowMessageBox("Error", ErrorBoxText(E), DialogIcon::Error, &FActiveForm->Window());
+    else
+        FPlatform.Dialogs().ShowApplicationMessageBox("Error", ErrorBoxText(E), DialogIcon::Error);
 }
 
 void TApplication::FormDestroyed(const TForm& form) noexcept

@@ -4,6 +4,11 @@
 
 EventLoop::PumpResult HeadlessEventLoop::PumpOne()
 {
+    while (!FSent.empty()) {
+        Message sent = std::move(FSent.front());
+        FSent.pop_front();
+        sent();
+    }
     if (FQueue.empty())
         return PumpResult::Empty;
     Entry entry = std::move(FQueue.front());
@@ -26,12 +31,13 @@ bool HeadlessEventLoop::Idle()
 void HeadlessEventLoop::WaitForMessage()
 {
     ++FWaitCount;
-    while (FQueue.empty() && !FScript.empty()) {
+    // A sent message wakes the wait as a posted one does.
+    while (FQueue.empty() && FSent.empty() && !FScript.empty()) {
         ScriptStep step = std::move(FScript.front());
         FScript.pop_front();
         step();
     }
-    if (FQueue.empty()) {
+    if (FQueue.empty() && FSent.empty()) {
         FScriptExhausted = true;
         std::fputs("headless platform: the loop would block for ever (no scripted step left); posting quit\n",
                    stderr);
@@ -47,6 +53,11 @@ void HeadlessEventLoop::PostQuit()
 void HeadlessEventLoop::Post(Message message)
 {
     FQueue.push_back({.Call = std::move(message)});
+}
+
+void HeadlessEventLoop::Send(Message message)
+{
+    FSent.push_back(std::move(message));
 }
 
 void HeadlessEventLoop::AddScriptStep(ScriptStep step)

@@ -224,6 +224,13 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         // The form decides; the window stays until the form destroys it.
         RequestClose();
         return 0;
+    case WM_SYSCOMMAND:
+        // The main form minimises the whole application, so that the task bar shows it minimised.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && appWindow_.IsMainForm(*this)) {
+            appWindow_.MinimizeApplication();
+            return 0;
+        }
+        return DefWindowProcW(handle_, message, wParam, lParam);
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam));
         return 0;
