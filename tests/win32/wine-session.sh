@@ -6,6 +6,7 @@
 #   wine-session.sh start <state-dir> <build32-dir> <build64-dir>
 #   wine-session.sh run   <state-dir> <case> [args...]    runs the test driver on one case
 #   wine-session.sh stop  <state-dir>
+#   wine-session.sh mode                                  prints which programs a session would run
 #
 # The programs under test are the shipped 32-bit ones. Where the host cannot run 32-bit Linux
 # programs at all (neither natively nor through an emulator; scripts/install-deps.sh sets one up
@@ -15,8 +16,8 @@
 # resource checks read the shipped 32-bit file.
 set -euo pipefail
 command=$1
-state=$2
-shift 2
+state=${2:-}
+shift $(($# < 2 ? $# : 2))
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 wine64=/usr/lib/wine/wine64
@@ -112,8 +113,9 @@ stop() {
 }
 
 case $command in
+mode) choose_programs 32 64 2>&1 >/dev/null ;;
 start) start "$@" ;;
 run) run "$@" ;;
 stop) stop ;;
-*) echo "usage: $0 start|run|stop <state-dir> ..." >&2; exit 2 ;;
+*) echo "usage: $0 start|run|stop <state-dir> ... | mode" >&2; exit 2 ;;
 esac

@@ -151,16 +151,16 @@ void CheckRepeatedFailures(Checks& checks, const RunningApp& app, HWND form, HWN
     if (!ReportedAndDismissed(&checks, app, form, button, "click 1: "))
         return;
     Settle(form);
-    const std::size_t afterFirst = app.PrivateBytes();
+    const std::size_t afterFirst = app.WorkingSetBytes();
     int failed = 0;
     for (int click = 2; click <= kClicks; ++click)
         if (!ReportedAndDismissed(nullptr, app, form, button, {}) && ++failed == 1)
             ReportedAndDismissed(&checks, app, form, button, "click " + std::to_string(click) + " (again): ");
     checks.ExpectEqual(failed, 0, "clicks 2 to " + std::to_string(kClicks) + " each reported and dismissed: failures");
     Settle(form);
-    const std::size_t afterLast = app.PrivateBytes();
+    const std::size_t afterLast = app.WorkingSetBytes();
     checks.Expect(afterFirst > 0 && afterLast <= afterFirst + kMemoryGrowthLimit,
-                  "private memory after " + std::to_string(kClicks) + " boxes: " + std::to_string(afterLast / 1024) +
+                  "memory in use after " + std::to_string(kClicks) + " boxes: " + std::to_string(afterLast / 1024) +
                       " KiB, after the first: " + std::to_string(afterFirst / 1024) + " KiB (at most 2 MiB more)");
 }
 

@@ -107,12 +107,11 @@ long RunningApp::WaitForExit(DWORD timeoutMs)
     return static_cast<long>(code);
 }
 
-std::size_t RunningApp::PrivateBytes() const
+std::size_t RunningApp::WorkingSetBytes() const
 {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
+    PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof(counters);
-    if (!GetProcessMemoryInfo(process_.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                              sizeof(counters)))
+    if (!GetProcessMemoryInfo(process_.hProcess, &counters, sizeof(counters)))
         return 0;
-    return counters.PrivateUsage;
+    return counters.WorkingSetSize;
 }

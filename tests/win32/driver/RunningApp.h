@@ -26,8 +26,8 @@ public:
     std::vector<HWND> TopLevelWindows(const wchar_t* className) const;
     // Waits for the process to end; returns its exit code, or -1 on a time-out.
     long WaitForExit(DWORD timeoutMs = 60000);
-    // The process's private committed memory in bytes (0 if it cannot be read).
-    std::size_t PrivateBytes() const;
+    // The process's working set (its memory in use) in bytes; 0 if it cannot be read.
+    std::size_t WorkingSetBytes() const;
 
 private:
     PROCESS_INFORMATION process_{};

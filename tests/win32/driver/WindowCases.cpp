@@ -39,6 +39,13 @@ bool LayoutFollowsClient(const FormProbe& probe, int scale, std::string& detail)
     return same;
 }
 
+bool ExpectLayoutFollows(Checks& checks, const FormProbe& probe, int scale, const std::string& what)
+{
+    std::string detail;
+    const bool same = LayoutFollowsClient(probe, scale, detail);
+    return checks.Expect(same, what + ": " + detail);
+}
+
 SIZE FrameExtra(HWND form)
 {
     RECT outer{};
@@ -184,7 +191,7 @@ void CheckResizing(Checks& checks, const FormProbe& probe)
     const std::array<SIZE, 6> table{{{200, 100}, {10, 40}, {1200, 900}, {300, 600}, {900, 45}, {529, 312}}};
     for (const SIZE& size : table) {
         ResizeClientTo(form, size.cx, size.cy);
-        checks.Expect(LayoutFollowsClient(probe, 1, detail), "resized: " + detail);
+        ExpectLayoutFollows(checks, probe, 1, "resized to " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
     }
 
     std::mt19937 random(20261215);
@@ -203,12 +210,13 @@ void CheckResizing(Checks& checks, const FormProbe& probe)
 
     SystemCommand(form, SC_MAXIMIZE);
     checks.Expect(WaitUntil([&] { return IsZoomed(form) != FALSE; }), "maximised");
-    checks.Expect(LayoutFollowsClient(probe, 1, detail) && probe.ClientSize().cx > 529, "maximised: " + detail);
+    checks.Expect(probe.ClientSize().cx > 529, "maximised: the client area grew");
+    ExpectLayoutFollows(checks, probe, 1, "maximised");
     SystemCommand(form, SC_RESTORE);
     checks.Expect(WaitUntil([&] { return !IsZoomed(form); }), "restored from maximised");
-    checks.Expect(WaitUntil([&] { return probe.ClientSize().cx == 529 && probe.ClientSize().cy == 312; }) &&
-                      LayoutFollowsClient(probe, 1, detail),
-                  "restored to 529x312: " + detail);
+    checks.Expect(WaitUntil([&] { return probe.ClientSize().cx == 529 && probe.ClientSize().cy == 312; }),
+                  "restored to 529x312");
+    ExpectLayoutFollows(checks, probe, 1, "restored");
 }
 
 // The form minimises the whole program: it hides, the application window (the task-bar button)
@@ -244,7 +252,6 @@ void CheckMinimizeAndRestore(Checks& checks, const FormProbe& probe, HWND appWin
 void CheckDpiChange(Checks& checks, const FormProbe& probe)
 {
     const HWND form = probe.Form();
-    std::string detail;
     RECT before{};
     GetWindowRect(form, &before);
     const std::array<int, 3> dpis{192, 192, 96};
@@ -262,7 +269,7 @@ void CheckDpiChange(Checks& checks, const FormProbe& probe)
         checks.Expect(client.cx == clients[i].cx && client.cy == clients[i].cy,
                       at + "client " + std::to_string(client.cx) + "x" + std::to_string(client.cy));
         checks.Expect(now.left == before.left && now.top == before.top, at + "top-left corner stays");
-        checks.Expect(LayoutFollowsClient(probe, dpis[i] / 96, detail), at + detail);
+        ExpectLayoutFollows(checks, probe, dpis[i] / 96, at + "layout");
     }
 }
 
@@ -309,7 +316,6 @@ void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths)
 // the application window, which closes the main form.
 void CheckHighDpiStart(Checks& checks, const DriverPaths& paths)
 {
-    std::string detail;
     SetLogPixels(192);
     StartedForm started{RunningApp(paths.App, L"")};
     if (Start(checks, started)) {
@@ -318,9 +324,9 @@ void CheckHighDpiStart(Checks& checks, const DriverPaths& paths)
         checks.Expect(client.cx == 1058 && client.cy == 624,
                       "at 192 DPI the client area is 1058x624: " + std::to_string(client.cx) + "x" +
                           std::to_string(client.cy));
-        checks.Expect(LayoutFollowsClient(probe, 2, detail), "at 192 DPI the controls keep their logical bounds: " + detail);
+        ExpectLayoutFollows(checks, probe, 2, "at 192 DPI the controls keep their logical bounds");
         ResizeClientTo(started.Form, 1400, 800);
-        checks.Expect(LayoutFollowsClient(probe, 2, detail), "at 192 DPI after a resize: " + detail);
+        ExpectLayoutFollows(checks, probe, 2, "at 192 DPI after a resize");
         PostMessageW(GetWindow(started.Form, GW_OWNER), WM_CLOSE, 0, 0);
         checks.ExpectEqual(started.App.WaitForExit(), 0,
                            "a close request to the application window ends the process with exit code 0");
