@@ -22,7 +22,7 @@ done
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-install() {
+apt_install() {
   echo "Installing: $*"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@" >/dev/null
@@ -32,7 +32,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$need_i386" = 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo dpkg --add-architecture i386
   fi
-  install "${missing[@]}"
+  apt_install "${missing[@]}"
 fi
 
 # The shipped executable is 32-bit and runs in 32-bit Wine, a 32-bit Linux program. A kernel
@@ -46,7 +46,7 @@ enable_32bit_programs() {
     return 0
   fi
   dpkg-query -W -f='${Status}' qemu-user-static 2>/dev/null | grep -q "install ok installed" ||
-    install qemu-user-static
+    apt_install qemu-user-static
   local binfmt=/proc/sys/fs/binfmt_misc
   mountpoint -q "$binfmt" || mount -t binfmt_misc binfmt_misc "$binfmt" || return 0
   if [ ! -e "$binfmt/qemu-i386" ]; then
