@@ -19,13 +19,46 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-if [ "$need_i386" = 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $sudo dpkg --add-architecture i386
+apt_install() {
+  echo "Installing: $*"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@" >/dev/null
+}
+
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$need_i386" = 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
+  apt_install "${missing[@]}"
 fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+# The shipped executable is 32-bit and runs in 32-bit Wine, a 32-bit Linux program. A kernel
+# without 32-bit support runs it through qemu's user-mode emulator, registered with binfmt_misc
+# (the F flag opens the emulator now, so that it also works inside other mount namespaces). That
+# takes root; without it the Windows tests fall back to the 64-bit twins and say so.
+enable_32bit_programs() {
+  /usr/lib/wine/wine --version >/dev/null 2>&1 && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "note: this kernel cannot run 32-bit programs; as root this script would set up an emulator"
+    return 0
+  fi
+  dpkg-query -W -f='${Status}' qemu-user-static 2>/dev/null | grep -q "install ok installed" ||
+    apt_install qemu-user-static
+  local binfmt=/proc/sys/fs/binfmt_misc
+  mountpoint -q "$binfmt" || mount -t binfmt_misc binfmt_misc "$binfmt" || return 0
+  if [ ! -e "$binfmt/qemu-i386" ]; then
+    local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+    local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+    printf '%s' ":qemu-i386:M::$magic:$mask:/usr/bin/qemu-i386-static:F" >"$binfmt/register" || return 0
+  fi
+  if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    echo "32-bit programs now run through the qemu-i386 emulator"
+  else
+    echo "note: 32-bit programs still do not run; the Windows tests will use the 64-bit twins"
+  fi
+}
+[ "$mode" = test ] && enable_32bit_programs
+exit 0

@@ -30,6 +30,7 @@ check "Fuzzing" scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 step "Windows build and tests under Wine"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
+tests/win32/wine-session.sh mode
 check "Windows tests" ctest --preset win32
 
 if [ ${#failed[@]} -gt 0 ]; then

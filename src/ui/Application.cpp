@@ -15,10 +15,12 @@ const TClassInfo TApplication::ClassInfoData = ClassInfoFor<TApplication>();
 TApplication::TApplication(Platform& platform) : TComponent(nullptr), FPlatform(platform)
 {
     RegisterStandardControls();
+    FPlatform.SetApplicationEvents(this);
 }
 
 TApplication::~TApplication()
 {
+    FPlatform.SetApplicationEvents(nullptr);
     DestroyOwnedComponents();
 }
 
@@ -85,6 +87,12 @@ void TApplication::ProcessMessage()
         PostQuitIfTerminating();
         break;
     case EventLoop::PumpResult::Empty:
+        // A message sent from another thread or process is handled inside the look into the
+        // queue, which then reports it empty; a Terminate from it still needs its quit.
+        if (FTerminateRequested) {
+            loop.PostQuit();
+            break;
+        }
         if (loop.Idle())
             loop.WaitForMessage();
         break;
@@ -154,8 +162,10 @@ void TApplication::ShowGenericReport(const void* address)
 
 void TApplication::ShowException(const Exception& E)
 {
-    NativeFormWindow* owner = FActiveForm ? &FActiveForm->Window() : nullptr;
-    FPlatform.Dialogs().ShowMessageBox("Error", ErrorBoxText(E), DialogIcon::Error, owner);
+    if (FActiveForm)
+        FPlatform.Dialogs().ShowMessageBox("Error", ErrorBoxText(E), DialogIcon::Error, &FActiveForm->Window());
+    else
+        FPlatform.Dialogs().ShowApplicationMessageBox("Error", ErrorBoxText(E), DialogIcon::Error);
 }
 
 void TApplication::FormDestroyed(const TForm& form) noexcept

@@ -15,7 +15,7 @@ using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>
 
 // The application object: builds the forms, runs the message loop, reports what reaches the top.
 // It owns the forms it builds and destroys them with itself.
-class TApplication : public TComponent {
+class TApplication : public TComponent, private ApplicationEvents {
     DECLARE_CLASS_INFO(TApplication, TComponent)
 
     explicit TApplication(Platform& platform);
@@ -76,6 +76,8 @@ private:
         TForm* Instance = nullptr;
     };
 
+    // The application's hidden window is gone: the application ends.
+    void ApplicationWindowDestroyed() override { Terminate(); }
     void BuildPendingForms();
     void RunMessageLoop();
     void ProcessMessage();

@@ -175,6 +175,16 @@ TEST_F(ApplicationTest, CloseActionsFreeMinimiseOrHide)
     EXPECT_FALSE(platform.Queue().ScriptExhausted());
 }
 
+TEST_F(ApplicationTest, ACloseSentWhileTheQueueIsEmptyStillEndsTheLoop)
+{
+    TBareForm* form = nullptr;
+    Application->CreateForm(form);
+    platform.Queue().AddScriptStep([&] { platform.Queue().Send([&] { form->Close(); }); });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(platform.Queue().ScriptExhausted()) << "the loop waited with the quit still to post";
+}
+
 TEST_F(ApplicationTest, CloseActionNoneKeepsTheLoopRunning)
 {
     TBareForm* form = nullptr;

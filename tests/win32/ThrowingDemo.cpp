@@ -1,7 +1,9 @@
 // A test build of the program whose form fails, for the error paths seen from outside:
-//   ThrowingDemo create    building the form throws: the error box, no window, exit code 0
-//   ThrowingDemo click     pressing its button throws an Exception: the box, the form goes on
-//   ThrowingDemo foreign   pressing its button throws a non-exception: the generic report
+//   ThrowingDemo create   building the form throws: the error box, no window, exit code 0
+//   ThrowingDemo          a form with three buttons:
+//     "Throw"             throws an Exception: the box, the form goes on
+//     "Throw foreign"     throws a non-exception: the generic report
+//     "End"               destroys the application's hidden window, which ends the program
 #include "app/AppMain.h"
 #include "runtime/Exception.h"
 #include "ui/Button.h"
@@ -9,11 +11,22 @@
 #include "ui/ProgramMain.h"
 #include "ui/platform/PlatformFactory.h"
 
+#include <windows.h>
+
 #include <string>
 
 namespace {
 
 std::string Mode;
+
+BOOL CALLBACK DestroyApplicationWindow(HWND window, LPARAM)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wstring_view(name) == L"AnchorDemoApplication")
+        DestroyWindow(window);
+    return TRUE;
+}
 
 class TThrowingForm : public TForm {
     DECLARE_CLASS_INFO(TThrowingForm, TForm)
@@ -25,14 +38,19 @@ class TThrowingForm : public TForm {
         SetClientHeight(200);
         if (Mode == "create")
             throw Exception("Form could not be built");
+        AddButton(10, "Throw", [](TObject*) { throw Exception("Button handler failed"); });
+        AddButton(40, "Throw foreign", [](TObject*) { throw 42; });
+        AddButton(70, "End", [](TObject*) { EnumThreadWindows(GetCurrentThreadId(), &DestroyApplicationWindow, 0); });
+    }
+
+private:
+    void AddButton(float top, std::string_view text, TNotifyEvent onClick)
+    {
         auto* button = new TButton(this);
         button->SetParent(this);
-        button->SetBounds(10, 10, 80, 22);
-        button->SetText("Throw");
-        if (Mode == "foreign")
-            button->OnClick = [](TObject*) { throw 42; };
-        else
-            button->OnClick = [](TObject*) { throw Exception("Button handler failed"); };
+        button->SetBounds(10, top, 120, 22);
+        button->SetText(text);
+        button->OnClick = std::move(onClick);
     }
 };
 

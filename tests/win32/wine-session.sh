@@ -1,58 +1,85 @@
 #!/usr/bin/env bash
 # One Wine session for the Windows tests: a private prefix, a virtual X display and a window
-# manager, started once and stopped after the last test.
+# manager, started once and stopped after the last test. Every case runs in a Wine virtual desktop, where Wine manages
+# top-level windows (minimising, activation, owned windows) the way Windows does.
 #
 #   wine-session.sh start <state-dir> <build32-dir> <build64-dir>
 #   wine-session.sh run   <state-dir> <case> [args...]    runs the test driver on one case
 #   wine-session.sh stop  <state-dir>
+#   wine-session.sh mode                                  prints which programs a session would run
 #
-# The 32-bit programs are the product. Where the host kernel cannot run 32-bit Linux programs
-# (so no 32-bit Wine), the session runs the 64-bit twins built from the same sources instead and
-# says so; the resource checks always read the 32-bit executable itself.
+# The programs under test are the shipped 32-bit ones. Where the host cannot run 32-bit Linux
+# programs at all (neither natively nor through an emulator; scripts/install-deps.sh sets one up
+# as root), the 64-bit twins built from the same sources run instead; ANCHORDEMO_WINE_TWINS=1
+# asks for them on purpose (a developer's fast path). Either way the session says which. The test
+# driver is always the native 64-bit build: it inspects the other process across bitness, and the
+# resource checks read the shipped 32-bit file.
 set -euo pipefail
 command=$1
-state=$2
-shift 2
+state=${2:-}
+shift $(($# < 2 ? $# : 2))
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+wine64=/usr/lib/wine/wine64
+desktop="AnchorDemoTests,1600x1200"
 
 winpath() { local p; p=$(realpath "$1"); echo "Z:${p//\//\\}"; }
 
+# Which programs run, printed as "<wine loader> <build folder>": the shipped 32-bit ones, or the
+# 64-bit twins; the reason goes to stderr.
+choose_programs() {
+    local build32=$1 build64=$2
+    if [ "${ANCHORDEMO_WINE_TWINS:-0}" = 1 ]; then
+        echo "mode: 64-bit twins (ANCHORDEMO_WINE_TWINS=1, the developer's fast path)" >&2
+        echo "$wine64 $build64"
+    elif /usr/lib/wine/wine --version >/dev/null 2>&1; then
+        if grep -qs '^enabled' /proc/sys/fs/binfmt_misc/qemu-i386; then
+            echo "mode: shipped 32-bit programs, through the qemu-i386 emulator (slow: about a minute per start)" >&2
+        else
+            echo "mode: shipped 32-bit programs" >&2
+        fi
+        echo "/usr/lib/wine/wine $build32"
+    else
+        echo "mode: 64-bit twins: this host runs no 32-bit programs (no kernel support, no emulator)" >&2
+        echo "$wine64 $build64"
+    fi
+}
+
 start() {
     local build32=$1 build64=$2
-    mkdir -p "$state"
-    local wine bin arch
-    if /usr/lib/wine/wine --version >/dev/null 2>&1; then
-        wine=/usr/lib/wine/wine; bin=$build32; arch=32
-    elif [ -x /usr/lib/wine/wine64 ] && [ -f "$build64/tests/win32/win32driver.exe" ]; then
-        wine=/usr/lib/wine/wine64; bin=$build64; arch=64
-        echo "note: this host cannot run 32-bit programs; running the 64-bit twins under wine64"
-    else
-        echo "error: no usable Wine: neither 32-bit Wine nor wine64 with the 64-bit twins" >&2
+    if [ ! -x "$wine64" ] || [ ! -f "$build64/tests/win32/win32driver.exe" ]; then
+        echo "error: the tests need wine64 and the 64-bit build of the driver ($build64)" >&2
         exit 1
     fi
-    local prefix=$state/prefix$arch
+    mkdir -p "$state"
+    local wine bin
+    read -r wine bin < <(choose_programs "$build32" "$build64")
+    local prefix=$state/prefix
     Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$state/display" >/dev/null 2>&1 &
     echo $! >"$state/xvfb.pid"
     for _ in $(seq 100); do [ -s "$state/display" ] && break; sleep 0.1; done
     local display=":$(cat "$state/display")"
+    # For the scripts that show the window itself on this display (closing it by its title).
     DISPLAY=$display openbox >/dev/null 2>&1 &
     echo $! >"$state/openbox.pid"
     cat >"$state/env" <<ENV
-export DISPLAY=$display WINEPREFIX=$prefix WINE=$wine WINEDEBUG=$WINEDEBUG WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
+export DISPLAY=$display WINEPREFIX=$prefix WINEDEBUG=$WINEDEBUG WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
+WINE=$wine
 BIN=$bin
 BUILD32=$build32
+BUILD64=$build64
 ENV
     # shellcheck source=/dev/null
     . "$state/env"
     if [ ! -f "$prefix/system.reg" ]; then
+        # The native 64-bit Wine makes the prefix; it runs 32-bit programs as well.
         echo "creating the Wine prefix (once per build folder)"
-        "$wine" wineboot -i >/dev/null 2>&1
+        "$wine64" wineboot -i >/dev/null 2>&1
         wineserver -w
     fi
     # One server for the whole session instead of one per process.
     wineserver -p >/dev/null 2>&1 </dev/null
-    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+    "$wine64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 }
 
 run() {
@@ -60,11 +87,15 @@ run() {
     . "$state/env"
     local case=$1
     shift
-    exec "$WINE" "$BIN/tests/win32/win32driver.exe" "$case" \
+    local log=$state/$case.log
+    # The desktop's explorer starts the driver inside it, but does not pass on its exit code: the
+    # driver's closing line tells.
+    "$wine64" explorer /desktop="$desktop" "$BUILD64/tests/win32/win32driver.exe" "$case" \
         "$(winpath "$BIN/src/app/win32/AnchorDemo.exe")" \
         "$(winpath "$BIN/tests/win32/ThrowingDemo.exe")" \
         "$(winpath "$BUILD32/src/app/win32/AnchorDemo.exe")" \
-        "$@"
+        "$@" | tee "$log"
+    tail -n 1 "$log" | grep -Eq '^[1-9][0-9]* passed, 0 failed'
 }
 
 stop() {
@@ -82,8 +113,9 @@ stop() {
 }
 
 case $command in
+mode) choose_programs 32 64 2>&1 >/dev/null ;;
 start) start "$@" ;;
 run) run "$@" ;;
 stop) stop ;;
-*) echo "usage: $0 start|run|stop <state-dir> ..." >&2; exit 2 ;;
+*) echo "usage: $0 start|run|stop <state-dir> ... | mode" >&2; exit 2 ;;
 esac

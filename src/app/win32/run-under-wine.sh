@@ -26,7 +26,12 @@ trap '"$session" stop "$state"' EXIT
 # shellcheck source=/dev/null
 . "$state/env"
 "$WINE" "$BIN/src/app/win32/AnchorDemo.exe" &
-sleep 4
+# Under an emulator of the processor a 32-bit program takes about a minute to show its window.
+for _ in $(seq 300); do
+    xdotool search --name 'フォームのサイズ変更にコンポーネント位置を追従' >/dev/null 2>&1 && break
+    sleep 1
+done
+sleep 2
 shot=$build/AnchorDemo-wine.png
 import -window root "$shot"
 wmctrl -c 'フォームのサイズ変更にコンポーネント位置を追従' || true

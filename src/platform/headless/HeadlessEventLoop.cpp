@@ -4,6 +4,11 @@
 
 EventLoop::PumpResult HeadlessEventLoop::PumpOne()
 {
+    while (!sent_.empty()) {
+        Message sent = std::move(sent_.front());
+        sent_.pop_front();
+        sent();
+    }
     if (queue_.empty())
         return PumpResult::Empty;
     Entry entry = std::move(queue_.front());
@@ -26,12 +31,13 @@ bool HeadlessEventLoop::Idle()
 void HeadlessEventLoop::WaitForMessage()
 {
     ++waitCount_;
-    while (queue_.empty() && !script_.empty()) {
+    // A sent message wakes the wait as a posted one does.
+    while (queue_.empty() && sent_.empty() && !script_.empty()) {
         ScriptStep step = std::move(script_.front());
         script_.pop_front();
         step();
     }
-    if (queue_.empty()) {
+    if (queue_.empty() && sent_.empty()) {
         scriptExhausted_ = true;
         std::fputs("headless platform: the loop would block for ever (no scripted step left); posting quit\n",
                    stderr);
@@ -48,6 +54,11 @@ void HeadlessEventLoop::PostQuit()
 void HeadlessEventLoop::Post(Message message)
 {
     queue_.push_back({.Call = std::move(message)});
+}
+
+void HeadlessEventLoop::Send(Message message)
+{
+    sent_.push_back(std::move(message));
 }
 
 void HeadlessEventLoop::AddScriptStep(ScriptStep step)

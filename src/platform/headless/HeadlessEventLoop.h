@@ -20,6 +20,9 @@ public:
     void PostQuit() override;
 
     void Post(Message message);
+    // A message sent from another thread or process: it is handled inside the next look into the
+    // queue, which then still reports the queue empty if nothing was posted.
+    void Send(Message message);
     void AddScriptStep(ScriptStep step);
     // Idle work the test supplies; it may throw. Without it the idle work is done at once.
     void SetIdleWork(std::function<void()> work) { idleWork_ = std::move(work); }
@@ -38,6 +41,7 @@ private:
     };
 
     std::deque<Entry> queue_;
+    std::deque<Message> sent_;
     std::deque<ScriptStep> script_;
     std::function<void()> idleWork_;
     bool scriptExhausted_ = false;

@@ -1,27 +1,18 @@
 #include "platform/win32/MonitorDpi.h"
 
+#include "platform/win32/SystemFunction.h"
+
 namespace {
 
 constexpr int kMonitorEffectiveDpi = 0; // MDT_EFFECTIVE_DPI
 using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 
-template <class Function>
-Function LookUp(const wchar_t* module, const char* name)
-{
-    HMODULE handle = GetModuleHandleW(module);
-    if (!handle)
-        handle = LoadLibraryW(module);
-    if (!handle)
-        return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name)));
-}
-
 } // namespace
 
 int MonitorDpiFor(HWND window)
 {
-    static const auto getDpiForMonitor = LookUp<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
+    static const auto getDpiForMonitor = LookUpSystemFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
     if (getDpiForMonitor) {
         UINT dpiX = 0;
         UINT dpiY = 0;
@@ -37,7 +28,7 @@ int MonitorDpiFor(HWND window)
 
 RECT OuterRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi)
 {
-    static const auto adjustForDpi = LookUp<AdjustForDpiFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
+    static const auto adjustForDpi = LookUpSystemFunction<AdjustForDpiFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
     RECT rect{0, 0, clientWidth, clientHeight};
     if (!adjustForDpi || !adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi)))
         AdjustWindowRectEx(&rect, style, FALSE, exStyle);

@@ -2,6 +2,7 @@
 
 #include "platform/win32/Win32FormWindow.h"
 #include "runtime/Exception.h"
+#include "ui/platform/Platform.h"
 
 void Win32AppWindow::RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon)
 {
@@ -52,14 +53,77 @@ void Win32AppWindow::Forget(Win32FormWindow& form) noexcept
         mainForm_ = nullptr;
 }
 
+void Win32AppWindow::MinimizeApplication()
+{
+    if (!mainForm_ || IsIconic(handle_))
+        return;
+    const HWND main = mainForm_->Handle();
+    const HWND focus = GetFocus();
+    focusBeforeMinimize_ = focus && IsChild(main, focus) ? focus : nullptr;
+    // An owned window minimised on its own would become a caption stub above the task bar; hidden,
+    // it keeps its size and place for the restore, and nothing is laid out.
+    ShowWindow(main, SW_HIDE);
+    ShowWindow(handle_, SW_MINIMIZE);
+}
+
+void Win32AppWindow::RestoreApplication()
+{
+    ShowWindow(handle_, SW_RESTORE);
+    if (!mainForm_)
+        return;
+    ShowWindow(mainForm_->Handle(), SW_SHOW);
+    ActivateMainForm();
+}
+
+void Win32AppWindow::ActivateMainForm()
+{
+    const HWND main = mainForm_ ? mainForm_->Handle() : nullptr;
+    if (!main || !IsWindowVisible(main) || !IsWindowEnabled(main))
+        return;
+    SetForegroundWindow(main);
+    SetActiveWindow(main);
+    if (focusBeforeMinimize_ && IsWindow(focusBeforeMinimize_) && IsChild(main, focusBeforeMinimize_))
+        SetFocus(focusBeforeMinimize_);
+    focusBeforeMinimize_ = nullptr;
+}
+
 LRESULT CALLBACK Win32AppWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = reinterpret_cast<Win32AppWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    // A close request to the application closes the main form the same way as its own.
-    if (message == WM_CLOSE && self) {
-        if (self->mainForm_)
-            self->mainForm_->RequestClose();
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32AppWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        // A close request to the application closes the main form the same way as its own.
+        if (mainForm_)
+            mainForm_->RequestClose();
         return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            MinimizeApplication();
+            return 0;
+        }
+        if ((wParam & 0xFFF0) == SC_RESTORE) {
+            RestoreApplication();
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        // The application window has nothing to use the activation for; the main form has.
+        if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(handle_))
+            ActivateMainForm();
+        return 0;
+    case WM_DESTROY:
+        if (events_)
+            events_->ApplicationWindowDestroyed();
+        return 0;
+    default:
+        break;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return DefWindowProcW(handle_, message, wParam, lParam);
 }

@@ -141,7 +141,11 @@ void Win32FormWindow::Hide()
 
 void Win32FormWindow::Minimize()
 {
-    ShowWindow(handle_, SW_MINIMIZE);
+    // As the minimise box does: the main form takes the application, and its task-bar button, along.
+    if (appWindow_.IsMainForm(*this))
+        appWindow_.MinimizeApplication();
+    else
+        ShowWindow(handle_, SW_MINIMIZE);
 }
 
 float Win32FormWindow::Scale() const
@@ -229,6 +233,13 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         // The form decides; the window stays until the form destroys it.
         RequestClose();
         return 0;
+    case WM_SYSCOMMAND:
+        // The main form minimises the whole application, so that the task bar shows it minimised.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && appWindow_.IsMainForm(*this)) {
+            appWindow_.MinimizeApplication();
+            return 0;
+        }
+        return DefWindowProcW(handle_, message, wParam, lParam);
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam));
         return 0;

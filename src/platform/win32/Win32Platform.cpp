@@ -1,10 +1,10 @@
 #include "platform/win32/Win32Platform.h"
 
+#include "platform/win32/ProcessServices.h"
 #include "platform/win32/Win32FormWindow.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsLook.h"
 
-#include <objbase.h>
 
 namespace {
 
@@ -16,7 +16,7 @@ HICON LoadMainIcon(HINSTANCE instance, int metricX, int metricY)
 
 } // namespace
 
-Win32Platform::Win32Platform() : look_(WindowsLook::ForRunningSystem())
+Win32Platform::WindowClasses::WindowClasses()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     // Without MAINICON the handles are null and the system shows its default icon.
@@ -24,26 +24,28 @@ Win32Platform::Win32Platform() : look_(WindowsLook::ForRunningSystem())
     HICON smallIcon = LoadMainIcon(instance, SM_CXSMICON, SM_CYSMICON);
     Win32AppWindow::RegisterWindowClass(instance, icon, smallIcon);
     Win32FormWindow::RegisterWindowClass(instance, icon, smallIcon);
-    appWindow_ = std::make_unique<Win32AppWindow>();
 }
 
-Win32Platform::~Win32Platform()
-{
-    appWindow_.reset();
-    if (comInitialized_)
-        CoUninitialize();
-}
+Win32Platform::Win32Platform() : look_(WindowsLook::ForRunningSystem()) {}
+
+Win32Platform::~Win32Platform() = default;
 
 void Win32Platform::InitializeServices()
 {
-    if (comInitialized_)
+    if (com_.Attempted())
         return;
-    comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    com_ = StartCom();
+    windowsRuntime_ = StartWindowsRuntime(TrueWindowsVersion());
+}
+
+void Win32Platform::SetApplicationEvents(ApplicationEvents* events)
+{
+    appWindow_.SetEvents(events);
 }
 
 std::unique_ptr<NativeFormWindow> Win32Platform::CreateFormWindow(FormWindowEvents& events)
 {
-    return std::make_unique<Win32FormWindow>(events, guard_, *appWindow_, look_);
+    return std::make_unique<Win32FormWindow>(events, guard_, appWindow_, look_);
 }
 
 EventLoop& Win32Platform::Loop()

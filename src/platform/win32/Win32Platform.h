@@ -4,6 +4,7 @@
 #include "platform/win32/Win32AppWindow.h"
 #include "platform/win32/Win32DialogService.h"
 #include "platform/win32/Win32EventLoop.h"
+#include "platform/win32/StartedService.h"
 #include "ui/platform/Platform.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ public:
     Win32Platform& operator=(const Win32Platform&) = delete;
 
     void InitializeServices() override;
+    void SetApplicationEvents(ApplicationEvents* events) override;
     std::unique_ptr<NativeFormWindow> CreateFormWindow(FormWindowEvents& events) override;
     EventLoop& Loop() override;
     DialogService& Dialogs() override;
@@ -27,10 +29,19 @@ public:
     std::string ModuleName() const override;
 
 private:
+    // Registers the window classes, which the application window needs before it is created.
+    struct WindowClasses {
+        WindowClasses();
+    };
+
     const WindowsLook& look_;
+    // Declared before the windows, so that they are undone after the windows are gone, the
+    // Windows Runtime before COM.
+    StartedService com_;
+    StartedService windowsRuntime_;
+    WindowClasses classes_;
     CallbackGuard guard_;
     Win32EventLoop loop_{guard_};
-    Win32DialogService dialogs_;
-    std::unique_ptr<Win32AppWindow> appWindow_;
-    bool comInitialized_ = false;
+    Win32AppWindow appWindow_;
+    Win32DialogService dialogs_{appWindow_};
 };

@@ -35,6 +35,20 @@ public:
     // owner: the window that takes no input meanwhile, or null for the whole GUI thread.
     virtual void ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                                 NativeFormWindow* owner) = 0;
+    // The same box when no form is active: owned by the application's hidden window where the
+    // platform has one, else modal to the whole GUI thread.
+    virtual void ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon)
+    {
+        ShowMessageBox(title, text, icon, nullptr);
+    }
+};
+
+// What the window system reports to the application as a whole.
+class ApplicationEvents {
+public:
+    virtual ~ApplicationEvents() = default;
+    // The application's own hidden window (where the platform has one) was destroyed.
+    virtual void ApplicationWindowDestroyed() = 0;
 };
 
 // One implementation of the window system per build: headless, Qt or Win32.
@@ -42,8 +56,10 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Process-wide services prepared by Application.Initialize (COM on Windows).
+    // Process-wide services prepared by Application.Initialize (COM and the Windows Runtime on Windows).
     virtual void InitializeServices() {}
+    // Where application-wide events go from now on; null stops them.
+    virtual void SetApplicationEvents(ApplicationEvents* /*events*/) {}
     virtual std::unique_ptr<NativeFormWindow> CreateFormWindow(FormWindowEvents& events) = 0;
     virtual EventLoop& Loop() = 0;
     virtual DialogService& Dialogs() = 0;

@@ -15,15 +15,15 @@ struct DriverPaths {
 
 extern const wchar_t* const kMainTitle;
 extern const wchar_t* const kFormClass;
+extern const wchar_t* const kAppWindowClass;
 
+// Cases that start no program.
 void CheckResources(Checks& checks, const DriverPaths& paths);
-void CheckStartup(Checks& checks, const DriverPaths& paths);
-void CheckResizing(Checks& checks, const DriverPaths& paths);
-void CheckFocusOrder(Checks& checks, const DriverPaths& paths);
-void CheckCloseEndsProcess(Checks& checks, const DriverPaths& paths);
-void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths);
-void CheckHighDpi(Checks& checks, const DriverPaths& paths);
 void CheckScaleArithmetic(Checks& checks, const DriverPaths& paths);
+void CheckProcessServices(Checks& checks, const DriverPaths& paths);
+// Cases that each start a program once and check several things in that run.
+void CheckRunningWindow(Checks& checks, const DriverPaths& paths);
+void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths);
+void CheckHighDpiStart(Checks& checks, const DriverPaths& paths);
 void CheckFailedStartup(Checks& checks, const DriverPaths& paths);
-void CheckFailingHandler(Checks& checks, const DriverPaths& paths);
-void CheckForeignThrow(Checks& checks, const DriverPaths& paths);
+void CheckFailingHandlers(Checks& checks, const DriverPaths& paths);

@@ -3,14 +3,19 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 constexpr const wchar_t* kThrowingTitle = L"Throwing demo";
+constexpr int kClicks = 100;
+constexpr std::size_t kMemoryGrowthLimit = 2 * 1024 * 1024;
 
 struct MessageBoxProbe {
     HWND Box = nullptr;
     std::wstring Text;
-    bool HasIcon = false;
+    HWND Icon = nullptr;
 };
 
 BOOL CALLBACK ReadBoxChild(HWND child, LPARAM context)
@@ -19,7 +24,7 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM context)
     if (_wcsicmp(ClassOf(child).c_str(), L"Static") != 0)
         return TRUE;
     if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-        probe.HasIcon = true;
+        probe.Icon = child;
     else if (probe.Text.empty())
         probe.Text = WindowText(child);
     return TRUE;
@@ -28,7 +33,7 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM context)
 MessageBoxProbe WaitForBox(const RunningApp& app, const wchar_t* title)
 {
     MessageBoxProbe probe;
-    probe.Box = app.WaitForWindow(L"#32770", title);
+    probe.Box = app.WaitForWindow(L"#32770", title, 60000);
     if (probe.Box)
         EnumChildWindows(probe.Box, &ReadBoxChild, reinterpret_cast<LPARAM>(&probe));
     return probe;
@@ -41,28 +46,137 @@ void PressOk(HWND box)
 
 bool BoxGone(HWND box)
 {
-    for (int i = 0; i < 250; ++i) {
-        if (!IsWindow(box) || !IsWindowVisible(box))
-            return true;
-        Sleep(20);
-    }
-    return false;
+    return WaitUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); });
 }
 
-HWND ButtonOf(HWND form)
+// A screen capture of a window, as 32-bit pixels, row by row from the top.
+struct Capture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<COLORREF> Pixels;
+};
+
+Capture CaptureScreen(const RECT& area)
 {
-    return FindWindowExW(form, nullptr, L"Button", nullptr);
+    Capture capture{area.right - area.left, area.bottom - area.top, {}};
+    HDC screen = GetDC(nullptr);
+    capture.Pixels.reserve(static_cast<std::size_t>(capture.Width) * capture.Height);
+    for (int y = 0; y < capture.Height; ++y)
+        for (int x = 0; x < capture.Width; ++x)
+            capture.Pixels.push_back(GetPixel(screen, area.left + x, area.top + y));
+    ReleaseDC(nullptr, screen);
+    return capture;
 }
 
-// The button of the throwing build's form once it is shown; null (with a failed check) otherwise.
-HWND WaitForThrowingButton(Checks& checks, const RunningApp& app, HWND& form)
+// How many pixels of the capture differ from the icon drawn at the same size on the capture's
+// background (its top-left pixel, which no system icon covers).
+int Differences(const Capture& capture, LPCWSTR iconName)
 {
-    if (!checks.Expect(app.Started(), "the throwing build starts"))
-        return nullptr;
-    form = app.WaitForWindow(kFormClass, kThrowingTitle);
-    HWND button = form ? ButtonOf(form) : nullptr;
-    checks.Expect(button != nullptr, "its form with a button appears");
-    return button;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, capture.Width, capture.Height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    HBRUSH background = CreateSolidBrush(capture.Pixels.front());
+    RECT all{0, 0, capture.Width, capture.Height};
+    FillRect(memory, &all, background);
+    DrawIconEx(memory, 0, 0, LoadIconW(nullptr, iconName), capture.Width, capture.Height, 0, nullptr, DI_NORMAL);
+    int differences = 0;
+    for (int y = 0; y < capture.Height; ++y)
+        for (int x = 0; x < capture.Width; ++x) {
+            const COLORREF a = GetPixel(memory, x, y);
+            const COLORREF b = capture.Pixels[static_cast<std::size_t>(y) * capture.Width + x];
+            const int delta = std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+                              std::abs(GetBValue(a) - GetBValue(b));
+            differences += delta > 24 ? 1 : 0;
+        }
+    SelectObject(memory, old);
+    DeleteObject(background);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return differences;
+}
+
+// The box shows the system's error icon: it matches that icon as drawn here, and none of the
+// other message-box icons.
+void CheckErrorIcon(Checks& checks, const MessageBoxProbe& probe, const std::string& at)
+{
+    if (!checks.Expect(probe.Icon != nullptr, at + "the box shows an icon"))
+        return;
+    RECT area{};
+    GetWindowRect(probe.Icon, &area);
+    const Capture capture = CaptureScreen(area);
+    if (capture.Pixels.empty())
+        return;
+    const int error = Differences(capture, MAKEINTRESOURCEW(32513));        // IDI_ERROR
+    const int others[] = {Differences(capture, MAKEINTRESOURCEW(32515)),    // IDI_WARNING
+                          Differences(capture, MAKEINTRESOURCEW(32516)),    // IDI_INFORMATION
+                          Differences(capture, MAKEINTRESOURCEW(32514))};   // IDI_QUESTION
+    const int pixels = capture.Width * capture.Height;
+    bool closest = true;
+    for (int other : others)
+        closest &= error < other;
+    checks.Expect(closest && error * 20 < pixels,
+                  at + "it is the error icon: " + std::to_string(error) + " of " + std::to_string(pixels) +
+                      " pixels differ from it, " + std::to_string(others[0]) + " from the warning icon");
+}
+
+HWND ButtonOf(HWND form, const wchar_t* text)
+{
+    return FindWindowExW(form, nullptr, L"Button", text);
+}
+
+// One press of the button that throws an Exception: its box, owned by the form, dismissed.
+bool ReportedAndDismissed(Checks* checks, const RunningApp& app, HWND form, HWND button, const std::string& at)
+{
+    auto expect = [&](bool ok, const std::string& what) { return checks ? checks->Expect(ok, at + what) : ok; };
+    PostMessageW(button, BM_CLICK, 0, 0);
+    const MessageBoxProbe probe = WaitForBox(app, L"Error");
+    if (!expect(probe.Box != nullptr, "a box titled \"Error\" appears"))
+        return false;
+    bool ok = expect(probe.Text == L"Button handler failed.", "its text: \"" + ToUtf8(probe.Text) + "\"");
+    ok &= expect(GetWindow(probe.Box, GW_OWNER) == form, "the box is owned by the form");
+    ok &= expect(!IsWindowEnabled(form), "the form takes no input meanwhile");
+    if (checks)
+        CheckErrorIcon(*checks, probe, at);
+    PressOk(probe.Box);
+    ok &= expect(BoxGone(probe.Box), "OK dismisses the box");
+    ok &= expect(WaitUntil([form] { return IsWindowEnabled(form) != FALSE; }) && IsWindowVisible(form),
+                 "the form is still there and usable");
+    return ok;
+}
+
+void CheckRepeatedFailures(Checks& checks, const RunningApp& app, HWND form, HWND button)
+{
+    if (!ReportedAndDismissed(&checks, app, form, button, "click 1: "))
+        return;
+    Settle(form);
+    const std::size_t afterFirst = app.WorkingSetBytes();
+    int failed = 0;
+    for (int click = 2; click <= kClicks; ++click)
+        if (!ReportedAndDismissed(nullptr, app, form, button, {}) && ++failed == 1)
+            ReportedAndDismissed(&checks, app, form, button, "click " + std::to_string(click) + " (again): ");
+    checks.ExpectEqual(failed, 0, "clicks 2 to " + std::to_string(kClicks) + " each reported and dismissed: failures");
+    Settle(form);
+    const std::size_t afterLast = app.WorkingSetBytes();
+    checks.Expect(afterFirst > 0 && afterLast <= afterFirst + kMemoryGrowthLimit,
+                  "memory in use after " + std::to_string(kClicks) + " boxes: " + std::to_string(afterLast / 1024) +
+                      " KiB, after the first: " + std::to_string(afterFirst / 1024) + " KiB (at most 2 MiB more)");
+}
+
+void CheckForeignThrow(Checks& checks, const RunningApp& app, HWND form, HWND button)
+{
+    PostMessageW(button, BM_CLICK, 0, 0);
+    const MessageBoxProbe probe = WaitForBox(app, L"Application Error");
+    if (!checks.Expect(probe.Box != nullptr, "a thrown non-exception brings the \"Application Error\" report"))
+        return;
+    checks.Expect(probe.Text.rfind(L"Exception ", 0) == 0 && probe.Text.find(L"ThrowingDemo.exe") != std::wstring::npos,
+                  "it names the module: \"" + ToUtf8(probe.Text) + "\"");
+    checks.Expect(GetWindow(probe.Box, GW_OWNER) == nullptr, "the generic report has no owner");
+    CheckErrorIcon(checks, probe, "generic report: ");
+    PressOk(probe.Box);
+    checks.Expect(BoxGone(probe.Box), "OK dismisses it");
+    checks.Expect(IsWindowVisible(form) != FALSE, "the form is still there");
 }
 
 } // namespace
@@ -76,7 +190,10 @@ void CheckFailedStartup(Checks& checks, const DriverPaths& paths)
     if (!checks.Expect(probe.Box != nullptr, "a box titled \"Error\" appears"))
         return;
     checks.ExpectText(probe.Text, L"Form could not be built.", "its text, with the full stop added");
-    checks.Expect(probe.HasIcon, "it shows an icon");
+    CheckErrorIcon(checks, probe, "");
+    const HWND owner = GetWindow(probe.Box, GW_OWNER);
+    checks.Expect(owner && ClassOf(owner) == kAppWindowClass && !IsWindowVisible(owner),
+                  "with no active form the box is owned by the hidden application window");
     bool formShown = false;
     for (HWND form : app.TopLevelWindows(kFormClass))
         formShown |= IsWindowVisible(form) != FALSE;
@@ -85,26 +202,22 @@ void CheckFailedStartup(Checks& checks, const DriverPaths& paths)
     checks.ExpectEqual(app.WaitForExit(), 0, "after OK the process ends with exit code 0");
 }
 
-void CheckFailingHandler(Checks& checks, const DriverPaths& paths)
+// One run of the throwing build serves the failing handlers, a resize after them and the end
+// through the destruction of the application window.
+void CheckFailingHandlers(Checks& checks, const DriverPaths& paths)
 {
-    RunningApp app(paths.Throwing, L"click");
-    HWND form = nullptr;
-    HWND button = WaitForThrowingButton(checks, app, form);
-    if (!button)
+    RunningApp app(paths.Throwing, L"");
+    if (!checks.Expect(app.Started(), "the throwing build starts"))
         return;
-    for (int round = 1; round <= 2; ++round) {
-        const std::string at = "click " + std::to_string(round) + ": ";
-        PostMessageW(button, BM_CLICK, 0, 0);
-        const MessageBoxProbe probe = WaitForBox(app, L"Error");
-        if (!checks.Expect(probe.Box != nullptr, at + "a box titled \"Error\" appears"))
-            return;
-        checks.ExpectText(probe.Text, L"Button handler failed.", at + "its text");
-        checks.Expect(GetWindow(probe.Box, GW_OWNER) == form, at + "the box is owned by the form");
-        checks.Expect(!IsWindowEnabled(form), at + "the form takes no input meanwhile");
-        PressOk(probe.Box);
-        checks.Expect(BoxGone(probe.Box), at + "OK dismisses the box");
-        checks.Expect(IsWindowVisible(form) && IsWindowEnabled(form), at + "the form is still there and usable");
-    }
+    const HWND form = app.WaitForWindow(kFormClass, kThrowingTitle);
+    const HWND thrower = form ? ButtonOf(form, L"Throw") : nullptr;
+    const HWND foreign = form ? ButtonOf(form, L"Throw foreign") : nullptr;
+    const HWND end = form ? ButtonOf(form, L"End") : nullptr;
+    if (!checks.Expect(thrower && foreign && end, "its form with three buttons appears"))
+        return;
+    CheckRepeatedFailures(checks, app, form, thrower);
+    CheckForeignThrow(checks, app, form, foreign);
+
     RECT before{};
     GetWindowRect(form, &before);
     SetWindowPos(form, nullptr, 0, 0, before.right - before.left + 50, before.bottom - before.top + 30,
@@ -113,26 +226,8 @@ void CheckFailingHandler(Checks& checks, const DriverPaths& paths)
     RECT after{};
     GetWindowRect(form, &after);
     checks.ExpectEqual(after.right - after.left, before.right - before.left + 50, "the form still follows a resize");
-    PostMessageW(form, WM_CLOSE, 0, 0);
-    checks.ExpectEqual(app.WaitForExit(), 0, "closing it ends the process with exit code 0");
-}
 
-void CheckForeignThrow(Checks& checks, const DriverPaths& paths)
-{
-    RunningApp app(paths.Throwing, L"foreign");
-    HWND form = nullptr;
-    HWND button = WaitForThrowingButton(checks, app, form);
-    if (!button)
-        return;
-    PostMessageW(button, BM_CLICK, 0, 0);
-    const MessageBoxProbe probe = WaitForBox(app, L"Application Error");
-    if (!checks.Expect(probe.Box != nullptr, "a thrown non-exception brings the \"Application Error\" report"))
-        return;
-    checks.Expect(probe.Text.rfind(L"Exception ", 0) == 0 && probe.Text.find(L"ThrowingDemo.exe") != std::wstring::npos,
-                  "it names the module: \"" + ToUtf8(probe.Text) + "\"");
-    PressOk(probe.Box);
-    checks.Expect(BoxGone(probe.Box), "OK dismisses it");
-    checks.Expect(IsWindowVisible(form) != FALSE, "the form is still there");
-    PostMessageW(form, WM_CLOSE, 0, 0);
-    checks.ExpectEqual(app.WaitForExit(), 0, "closing it ends the process with exit code 0");
+    PostMessageW(end, BM_CLICK, 0, 0);
+    checks.ExpectEqual(app.WaitForExit(), 0,
+                       "destroying the application window ends the process with exit code 0");
 }

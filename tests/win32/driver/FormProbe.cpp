@@ -36,12 +36,26 @@ ControlRects FormProbe::Rects() const
     return {InClient(memo_), InClient(edit_), InClient(button_)};
 }
 
-HWND FormProbe::Focus() const
+namespace {
+
+GUITHREADINFO ThreadInfoOf(HWND window)
 {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
-    GetGUIThreadInfo(GetWindowThreadProcessId(form_, nullptr), &info);
-    return info.hwndFocus;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info;
+}
+
+} // namespace
+
+HWND FormProbe::Focus() const
+{
+    return ThreadInfoOf(form_).hwndFocus;
+}
+
+HWND FormProbe::Active() const
+{
+    return ThreadInfoOf(form_).hwndActive;
 }
 
 ControlRects FormProbe::Expected(int clientWidth, int clientHeight, int scale)

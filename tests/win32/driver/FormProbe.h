@@ -25,6 +25,8 @@ public:
     SIZE ClientSize() const;
     ControlRects Rects() const;
     HWND Focus() const;
+    // The active window of the form's thread.
+    HWND Active() const;
     // The pixel rectangles the anchor rules give for a client area of clientWidth × clientHeight
     // pixels at the given scale.
     static ControlRects Expected(int clientWidth, int clientHeight, int scale);

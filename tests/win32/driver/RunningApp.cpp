@@ -1,5 +1,7 @@
 #include "RunningApp.h"
 
+#include <psapi.h>
+
 namespace {
 
 struct Search {
@@ -43,6 +45,17 @@ void Settle(HWND window)
     SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 10000, &result);
 }
 
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
 RunningApp::RunningApp(const std::wstring& exe, const std::wstring& arguments)
 {
     std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
@@ -52,7 +65,7 @@ RunningApp::RunningApp(const std::wstring& exe, const std::wstring& arguments)
                         &process_))
         process_ = {};
     else
-        WaitForInputIdle(process_.hProcess, 30000);
+        WaitForInputIdle(process_.hProcess, kStartTimeoutMs);
 }
 
 RunningApp::~RunningApp()
@@ -92,4 +105,13 @@ long RunningApp::WaitForExit(DWORD timeoutMs)
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);
     return static_cast<long>(code);
+}
+
+std::size_t RunningApp::WorkingSetBytes() const
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof(counters);
+    if (!GetProcessMemoryInfo(process_.hProcess, &counters, sizeof(counters)))
+        return 0;
+    return counters.WorkingSetSize;
 }

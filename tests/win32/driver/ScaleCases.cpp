@@ -45,11 +45,4 @@ void CheckScaleArithmetic(Checks& checks, const DriverPaths& /*paths*/)
         checks.Expect(WindowsLook::ForVersion(row.Major, row.Minor).Name == row.Name,
                       "Windows " + std::to_string(row.Major) + "." + std::to_string(row.Minor) + " gets " +
                           std::string(row.Name));
-    auto background = [](const WindowsLook& look) {
-        return (look.BackgroundRed << 16) | (look.BackgroundGreen << 8) | look.BackgroundBlue;
-    };
-    const int win10 = background(WindowsLook::ForVersion(10, 0));
-    const int win8 = background(WindowsLook::ForVersion(6, 2));
-    const int win7 = background(WindowsLook::ForVersion(6, 1));
-    checks.Expect(win10 != win8 && win8 != win7 && win7 != win10, "the three looks have different backgrounds");
 }

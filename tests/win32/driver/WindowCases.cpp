@@ -2,6 +2,8 @@
 #include "FormProbe.h"
 #include "RunningApp.h"
 
+#include "platform/win32/WindowsLook.h"
+
 #include <windows.h>
 
 #include <array>
@@ -10,21 +12,10 @@
 
 const wchar_t* const kMainTitle = L"FMX フォームのサイズ変更にコンポーネント位置を追従";
 const wchar_t* const kFormClass = L"AnchorDemoForm";
+const wchar_t* const kAppWindowClass = L"AnchorDemoApplication";
 
 namespace {
 
-constexpr const wchar_t* kAppWindowClass = L"AnchorDemoApplication";
-
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 // The layout is a function of the client size alone; a window manager may still be adjusting the
 // size, so the check waits briefly for client size and controls to agree.
@@ -44,8 +35,15 @@ bool LayoutFollowsClient(const FormProbe& probe, int scale, std::string& detail)
             detail += " expected memo " + FormProbe::Describe(expected.Memo) + " edit " +
                       FormProbe::Describe(expected.Edit) + " button " + FormProbe::Describe(expected.Button);
         return same;
-    }, 3000);
+    }, 10000);
     return same;
+}
+
+bool ExpectLayoutFollows(Checks& checks, const FormProbe& probe, int scale, const std::string& what)
+{
+    std::string detail;
+    const bool same = LayoutFollowsClient(probe, scale, detail);
+    return checks.Expect(same, what + ": " + detail);
 }
 
 SIZE FrameExtra(HWND form)
@@ -84,12 +82,6 @@ bool Start(Checks& checks, StartedForm& started)
     return checks.Expect(started.Form != nullptr, "a visible window with the exact title appears");
 }
 
-bool CloseAndExpectExitZero(Checks& checks, StartedForm& started)
-{
-    PostMessageW(started.Form, WM_CLOSE, 0, 0);
-    return checks.ExpectEqual(started.App.WaitForExit(), 0, "closing the window ends the process with exit code 0");
-}
-
 void SetLogPixels(DWORD dpi)
 {
     HKEY key = nullptr;
@@ -99,67 +91,97 @@ void SetLogPixels(DWORD dpi)
     RegCloseKey(key);
 }
 
-} // namespace
-
-void CheckStartup(Checks& checks, const DriverPaths& paths)
+void ExpectControlsAtStoredBounds(Checks& checks, const FormProbe& probe, const std::string& when)
 {
-    StartedForm started{RunningApp(paths.App, L"")};
-    if (!Start(checks, started))
-        return;
-    const FormProbe probe(started.Form);
+    const ControlRects rects = probe.Rects();
+    checks.Expect(FormProbe::Same(rects, FormProbe::Expected(529, 312, 1)),
+                  when + ": controls at their stored bounds: memo " + FormProbe::Describe(rects.Memo) + " edit " +
+                      FormProbe::Describe(rects.Edit) + " button " + FormProbe::Describe(rects.Button));
+}
+
+void CheckFirstShowing(Checks& checks, const FormProbe& probe)
+{
     const SIZE client = probe.ClientSize();
     checks.ExpectEqual(client.cx, 529, "client width at 96 DPI");
     checks.ExpectEqual(client.cy, 312, "client height at 96 DPI");
-    if (!checks.Expect(probe.FoundControls(), "the form holds a multi-line edit, an edit and a button"))
-        return;
-    const ControlRects rects = probe.Rects();
-    checks.Expect(FormProbe::Same(rects, FormProbe::Expected(529, 312, 1)),
-                  "controls at their stored bounds: memo " + FormProbe::Describe(rects.Memo) + " edit " +
-                      FormProbe::Describe(rects.Edit) + " button " + FormProbe::Describe(rects.Button));
+    ExpectControlsAtStoredBounds(checks, probe, "at start");
     checks.ExpectText(WindowText(probe.Button()), L"Button1", "button caption");
     const LONG memoStyle = GetWindowLongW(probe.Memo(), GWL_STYLE);
     checks.Expect((memoStyle & (WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL)) == (WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL),
                   "the memo scrolls both ways and does not wrap words");
 
     // Stacking: later controls above earlier ones; Edit1 takes the shared strip at x 440.
-    checks.Expect(GetWindow(started.Form, GW_CHILD) == probe.Edit() &&
-                      GetWindow(probe.Edit(), GW_HWNDNEXT) == probe.Button() &&
+    const HWND form = probe.Form();
+    checks.Expect(GetWindow(form, GW_CHILD) == probe.Edit() && GetWindow(probe.Edit(), GW_HWNDNEXT) == probe.Button() &&
                       GetWindow(probe.Button(), GW_HWNDNEXT) == probe.Memo(),
                   "z-order from the top: Edit1, Button1, Memo1");
-    checks.Expect(ChildWindowFromPointEx(started.Form, POINT{440, 19}, CWP_SKIPINVISIBLE) == probe.Edit(),
+    checks.Expect(ChildWindowFromPointEx(form, POINT{440, 19}, CWP_SKIPINVISIBLE) == probe.Edit(),
                   "the overlap strip belongs to Edit1");
-    checks.Expect((GetWindowLongW(started.Form, GWL_STYLE) & WS_CLIPCHILDREN) != 0,
-                  "the form does not paint under its controls");
-
-    HWND owner = GetWindow(started.Form, GW_OWNER);
-    checks.ExpectText(owner ? ClassOf(owner) : L"", kAppWindowClass, "the form is owned by the application window");
-    if (owner) {
-        checks.ExpectText(WindowText(owner), kMainTitle, "the application window carries the form's caption");
-        checks.Expect((GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0 && IsWindowVisible(owner) &&
-                          (GetWindowLongW(started.Form, GWL_EXSTYLE) & WS_EX_APPWINDOW) == 0,
-                      "the shown application window is the task-bar window, the owned form is not");
-        RECT ownerRect{};
-        GetWindowRect(owner, &ownerRect);
-        checks.Expect(ownerRect.right == ownerRect.left && ownerRect.bottom == ownerRect.top,
-                      "the application window has zero size");
-    }
     const HWND focus = probe.Focus();
     checks.Expect(focus != probe.Memo() && focus != probe.Edit() && focus != probe.Button(),
                   "no control has the focus at first");
-    CloseAndExpectExitZero(checks, started);
 }
 
-void CheckResizing(Checks& checks, const DriverPaths& paths)
+// The form's background as the screen shows it, at a point that no control covers.
+void CheckLook(Checks& checks, const FormProbe& probe)
 {
-    StartedForm started{RunningApp(paths.App, L"")};
-    if (!Start(checks, started))
-        return;
-    const FormProbe probe(started.Form);
-    if (!checks.Expect(probe.FoundControls(), "the form holds its three controls"))
-        return;
-    std::string detail;
+    POINT point{4, 20};
+    ClientToScreen(probe.Form(), &point);
+    HDC screen = GetDC(nullptr);
+    const COLORREF shown = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    const WindowsLook& look = WindowsLook::ForRunningSystem();
+    checks.Expect(shown == RGB(look.BackgroundRed, look.BackgroundGreen, look.BackgroundBlue),
+                  "the form shows the background of " + std::string(look.Name) + ", the look of this Windows version");
+}
 
-    ResizeClientTo(started.Form, 629, 362);
+void CheckFrames(Checks& checks, HWND form, HWND appWindow)
+{
+    const LONG style = GetWindowLongW(form, GWL_STYLE);
+    constexpr LONG frame = WS_THICKFRAME | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    checks.Expect((style & frame) == frame,
+                  "the main window has a sizing border, caption, system menu, minimise and maximise boxes");
+    checks.Expect((style & WS_CLIPCHILDREN) != 0, "the form does not paint under its controls");
+    checks.Expect((GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_APPWINDOW) == 0,
+                  "the main window has no task-bar button of its own");
+    if (!checks.Expect(appWindow && ClassOf(appWindow) == kAppWindowClass,
+                       "the form is owned by the application window"))
+        return;
+    const LONG appStyle = GetWindowLongW(appWindow, GWL_STYLE);
+    checks.Expect((GetWindowLongW(appWindow, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0 && IsWindowVisible(appWindow),
+                  "the shown application window is the task-bar window");
+    checks.Expect((appStyle & WS_POPUP) != 0 && (appStyle & WS_MINIMIZEBOX) != 0,
+                  "the application window is a popup with a minimise box");
+    RECT ownerRect{};
+    GetWindowRect(appWindow, &ownerRect);
+    checks.Expect(ownerRect.right == ownerRect.left && ownerRect.bottom == ownerRect.top,
+                  "the application window has zero size");
+    checks.ExpectText(WindowText(appWindow), kMainTitle, "the application window's text is the form's caption");
+}
+
+void CheckFocusOrder(Checks& checks, const FormProbe& probe)
+{
+    struct Step {
+        HWND Expected;
+        const char* Name;
+    };
+    const Step order[] = {{probe.Memo(), "Memo1"}, {probe.Button(), "Button1"}, {probe.Edit(), "Edit1"},
+                          {probe.Memo(), "Memo1 again"}};
+    for (const Step& step : order) {
+        const HWND target = probe.Focus() ? probe.Focus() : probe.Form();
+        PostMessageW(target, WM_KEYDOWN, VK_TAB, 0);
+        PostMessageW(target, WM_KEYUP, VK_TAB, 0);
+        Settle(probe.Form());
+        checks.Expect(WaitUntil([&] { return probe.Focus() == step.Expected; }, 10000),
+                      std::string("Tab moves the focus to ") + step.Name);
+    }
+}
+
+void CheckResizing(Checks& checks, const FormProbe& probe)
+{
+    const HWND form = probe.Form();
+    std::string detail;
+    ResizeClientTo(form, 629, 362);
     const ControlRects widened = probe.Rects();
     checks.Expect(probe.ClientSize().cx == 629 && probe.ClientSize().cy == 362 &&
                       widened.Memo.right - widened.Memo.left == 613 && widened.Memo.bottom - widened.Memo.top == 315 &&
@@ -168,8 +190,8 @@ void CheckResizing(Checks& checks, const DriverPaths& paths)
 
     const std::array<SIZE, 6> table{{{200, 100}, {10, 40}, {1200, 900}, {300, 600}, {900, 45}, {529, 312}}};
     for (const SIZE& size : table) {
-        ResizeClientTo(started.Form, size.cx, size.cy);
-        checks.Expect(LayoutFollowsClient(probe, 1, detail), "resized: " + detail);
+        ResizeClientTo(form, size.cx, size.cy);
+        ExpectLayoutFollows(checks, probe, 1, "resized to " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
     }
 
     std::mt19937 random(20261215);
@@ -177,71 +199,108 @@ void CheckResizing(Checks& checks, const DriverPaths& paths)
     std::uniform_int_distribution<int> height(30, 1000);
     int mismatches = 0;
     for (int step = 0; step < 150; ++step) {
-        ResizeClientTo(started.Form, width(random), height(random));
+        ResizeClientTo(form, width(random), height(random));
         if (!LayoutFollowsClient(probe, 1, detail) && ++mismatches == 1)
             checks.Expect(false, "random resize step " + std::to_string(step) + ": " + detail);
     }
     checks.ExpectEqual(mismatches, 0, "random resize sequence of 150 steps: steps off the formulas");
 
-    ResizeClientTo(started.Form, 529, 312);
-    const ControlRects home = probe.Rects();
-    checks.Expect(FormProbe::Same(home, FormProbe::Expected(529, 312, 1)),
-                  "back at 529x312 every control is at its stored bounds: nothing drifted");
+    ResizeClientTo(form, 529, 312);
+    ExpectControlsAtStoredBounds(checks, probe, "back at 529x312, nothing drifted");
 
-    SystemCommand(started.Form, SC_MAXIMIZE);
-    checks.Expect(WaitUntil([&] { return IsZoomed(started.Form) != FALSE; }), "maximised");
-    checks.Expect(LayoutFollowsClient(probe, 1, detail) && probe.ClientSize().cx > 529, "maximised: " + detail);
-
-    SystemCommand(started.Form, SC_RESTORE);
-    checks.Expect(WaitUntil([&] { return !IsZoomed(started.Form); }), "restored from maximised");
-    checks.Expect(LayoutFollowsClient(probe, 1, detail) && probe.ClientSize().cx == 529 &&
-                      probe.ClientSize().cy == 312,
-                  "restored: " + detail);
-
-    SystemCommand(started.Form, SC_MINIMIZE);
-    checks.Expect(WaitUntil([&] { return IsIconic(started.Form) != FALSE; }), "minimised");
-    Settle(started.Form);
-    checks.Expect(FormProbe::Same(probe.Rects(), home), "minimising moves no control");
-    SystemCommand(started.Form, SC_RESTORE);
-    checks.Expect(WaitUntil([&] { return !IsIconic(started.Form); }), "restored from minimised");
-    checks.Expect(LayoutFollowsClient(probe, 1, detail) && probe.ClientSize().cx == 529, "after restore: " + detail);
-    CloseAndExpectExitZero(checks, started);
+    SystemCommand(form, SC_MAXIMIZE);
+    checks.Expect(WaitUntil([&] { return IsZoomed(form) != FALSE; }), "maximised");
+    checks.Expect(probe.ClientSize().cx > 529, "maximised: the client area grew");
+    ExpectLayoutFollows(checks, probe, 1, "maximised");
+    SystemCommand(form, SC_RESTORE);
+    checks.Expect(WaitUntil([&] { return !IsZoomed(form); }), "restored from maximised");
+    checks.Expect(WaitUntil([&] { return probe.ClientSize().cx == 529 && probe.ClientSize().cy == 312; }),
+                  "restored to 529x312");
+    ExpectLayoutFollows(checks, probe, 1, "restored");
 }
 
-void CheckFocusOrder(Checks& checks, const DriverPaths& paths)
+// The form minimises the whole program: it hides, the application window (the task-bar button)
+// minimises; the button's restore brings the form back as it was, focus included.
+void CheckMinimizeAndRestore(Checks& checks, const FormProbe& probe, HWND appWindow)
+{
+    const HWND form = probe.Form();
+    const ControlRects before = probe.Rects();
+    const HWND focus = probe.Focus();
+    checks.Expect(focus == probe.Memo(), "before minimising Memo1 has the focus");
+    SystemCommand(form, SC_MINIMIZE);
+    checks.Expect(WaitUntil([&] { return IsIconic(appWindow) != FALSE; }),
+                  "minimising the form minimises the application window");
+    checks.Expect(WaitUntil([&] { return !IsWindowVisible(form); }), "the minimised program's form is hidden");
+    Settle(form);
+    checks.Expect(FormProbe::Same(probe.Rects(), before), "minimising moves no control");
+
+    SystemCommand(appWindow, SC_RESTORE);
+    checks.Expect(WaitUntil([&] { return IsWindowVisible(form) && !IsIconic(appWindow); }),
+                  "the application window's restore shows the form again");
+    checks.Expect(!IsIconic(form) && probe.ClientSize().cx == 529 && probe.ClientSize().cy == 312,
+                  "the form is back at its size before, 529x312");
+    checks.Expect(FormProbe::Same(probe.Rects(), before), "restoring moves no control");
+    checks.Expect(WaitUntil([&] { return probe.Focus() == focus; }), "the control that had the focus has it again");
+
+    // Activating the application window hands the activation on to the form.
+    SetForegroundWindow(appWindow);
+    Settle(appWindow);
+    checks.Expect(WaitUntil([&] { return probe.Active() == form; }), "activating the application activates the form");
+}
+
+// A DPI change while running: the window doubles in place and keeps its logical layout.
+void CheckDpiChange(Checks& checks, const FormProbe& probe)
+{
+    const HWND form = probe.Form();
+    RECT before{};
+    GetWindowRect(form, &before);
+    const std::array<int, 3> dpis{192, 192, 96};
+    const std::array<SIZE, 3> clients{{{1058, 624}, {1058, 624}, {529, 312}}};
+    for (std::size_t i = 0; i < dpis.size(); ++i) {
+        RECT suggested{0, 0, 10, 10};
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(form, WM_DPICHANGED, MAKEWPARAM(dpis[i], dpis[i]), reinterpret_cast<LPARAM>(&suggested),
+                            SMTO_BLOCK, 30000, &result);
+        Settle(form);
+        const SIZE client = probe.ClientSize();
+        RECT now{};
+        GetWindowRect(form, &now);
+        const std::string at = "WM_DPICHANGED " + std::to_string(dpis[i]) + ": ";
+        checks.Expect(client.cx == clients[i].cx && client.cy == clients[i].cy,
+                      at + "client " + std::to_string(client.cx) + "x" + std::to_string(client.cy));
+        checks.Expect(now.left == before.left && now.top == before.top, at + "top-left corner stays");
+        ExpectLayoutFollows(checks, probe, dpis[i] / 96, at + "layout");
+    }
+}
+
+} // namespace
+
+// One run of the program serves every check of the running window, in the order a user might
+// act; it ends with a close that is sent, not posted, and nothing else after it.
+void CheckRunningWindow(Checks& checks, const DriverPaths& paths)
 {
     StartedForm started{RunningApp(paths.App, L"")};
     if (!Start(checks, started))
         return;
     const FormProbe probe(started.Form);
-    if (!checks.Expect(probe.FoundControls(), "the form holds its three controls"))
+    if (!checks.Expect(probe.FoundControls(), "the form holds a multi-line edit, an edit and a button"))
         return;
+    const HWND appWindow = GetWindow(started.Form, GW_OWNER);
     Settle(started.Form);
-    const HWND first = probe.Focus();
-    checks.Expect(first != probe.Memo() && first != probe.Edit() && first != probe.Button(),
-                  "no control has the focus at first");
-    struct Step {
-        HWND Expected;
-        const char* Name;
-    };
-    const Step order[] = {{probe.Memo(), "Memo1"}, {probe.Button(), "Button1"}, {probe.Edit(), "Edit1"},
-                          {probe.Memo(), "Memo1 again"}};
-    for (const Step& step : order) {
-        const HWND target = probe.Focus() ? probe.Focus() : started.Form;
-        PostMessageW(target, WM_KEYDOWN, VK_TAB, 0);
-        PostMessageW(target, WM_KEYUP, VK_TAB, 0);
-        Settle(started.Form);
-        checks.Expect(WaitUntil([&] { return probe.Focus() == step.Expected; }, 5000),
-                      std::string("Tab moves the focus to ") + step.Name);
-    }
-    CloseAndExpectExitZero(checks, started);
-}
+    CheckFirstShowing(checks, probe);
+    CheckLook(checks, probe);
+    CheckFrames(checks, started.Form, appWindow);
+    CheckFocusOrder(checks, probe);
+    CheckResizing(checks, probe);
+    if (appWindow)
+        CheckMinimizeAndRestore(checks, probe, appWindow);
+    CheckDpiChange(checks, probe);
 
-void CheckCloseEndsProcess(Checks& checks, const DriverPaths& paths)
-{
-    StartedForm started{RunningApp(paths.App, L"")};
-    if (Start(checks, started))
-        CloseAndExpectExitZero(checks, started);
+    // The close arrives while the program waits in its loop, as a sent message.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(started.Form, WM_CLOSE, 0, 0, SMTO_NORMAL, 30000, &result);
+    checks.ExpectEqual(started.App.WaitForExit(10000), 0,
+                       "a sent close ends the process within 10 s, with exit code 0");
 }
 
 void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths)
@@ -253,35 +312,10 @@ void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths)
     checks.ExpectEqual(started.App.WaitForExit(), 0, "a quit message posted to the GUI thread ends it with code 0");
 }
 
-void CheckHighDpi(Checks& checks, const DriverPaths& paths)
+// The system DPI at start: the window comes up at scale 2. The run ends with a close request to
+// the application window, which closes the main form.
+void CheckHighDpiStart(Checks& checks, const DriverPaths& paths)
 {
-    std::string detail;
-    {
-        // A DPI change while running: the window doubles in place and keeps its logical layout.
-        StartedForm started{RunningApp(paths.App, L"")};
-        if (!Start(checks, started))
-            return;
-        const FormProbe probe(started.Form);
-        RECT before{};
-        GetWindowRect(started.Form, &before);
-        const std::array<int, 3> dpis{192, 192, 96};
-        const std::array<SIZE, 3> clients{{{1058, 624}, {1058, 624}, {529, 312}}};
-        for (std::size_t i = 0; i < dpis.size(); ++i) {
-            RECT suggested{0, 0, 10, 10};
-            SendMessageW(started.Form, WM_DPICHANGED, MAKEWPARAM(dpis[i], dpis[i]), reinterpret_cast<LPARAM>(&suggested));
-            Settle(started.Form);
-            const SIZE client = probe.ClientSize();
-            RECT now{};
-            GetWindowRect(started.Form, &now);
-            const std::string at = "WM_DPICHANGED " + std::to_string(dpis[i]) + ": ";
-            checks.Expect(client.cx == clients[i].cx && client.cy == clients[i].cy,
-                          at + "client " + std::to_string(client.cx) + "x" + std::to_string(client.cy));
-            checks.Expect(now.left == before.left && now.top == before.top, at + "top-left corner stays");
-            checks.Expect(LayoutFollowsClient(probe, dpis[i] / 96, detail), at + detail);
-        }
-        CloseAndExpectExitZero(checks, started);
-    }
-    // The system DPI at start: the window comes up at scale 2.
     SetLogPixels(192);
     StartedForm started{RunningApp(paths.App, L"")};
     if (Start(checks, started)) {
@@ -290,10 +324,13 @@ void CheckHighDpi(Checks& checks, const DriverPaths& paths)
         checks.Expect(client.cx == 1058 && client.cy == 624,
                       "at 192 DPI the client area is 1058x624: " + std::to_string(client.cx) + "x" +
                           std::to_string(client.cy));
-        checks.Expect(LayoutFollowsClient(probe, 2, detail), "at 192 DPI the controls keep their logical bounds: " + detail);
+        ExpectLayoutFollows(checks, probe, 2, "at 192 DPI the controls keep their logical bounds");
         ResizeClientTo(started.Form, 1400, 800);
-        checks.Expect(LayoutFollowsClient(probe, 2, detail), "at 192 DPI after a resize: " + detail);
-        CloseAndExpectExitZero(checks, started);
+        ExpectLayoutFollows(checks, probe, 2, "at 192 DPI after a resize");
+        PostMessageW(GetWindow(started.Form, GW_OWNER), WM_CLOSE, 0, 0);
+        checks.ExpectEqual(started.App.WaitForExit(), 0,
+                           "a close request to the application window ends the process with exit code 0");
     }
     SetLogPixels(96);
 }
+

@@ -18,12 +18,10 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {L"resources", CheckResources},     {L"startup", CheckStartup},
-    {L"resize", CheckResizing},         {L"focus", CheckFocusOrder},
-    {L"close", CheckCloseEndsProcess},  {L"quit", CheckQuitEndsProcess},
-    {L"dpi", CheckHighDpi},             {L"scale", CheckScaleArithmetic},
-    {L"error-startup", CheckFailedStartup}, {L"error-handler", CheckFailingHandler},
-    {L"error-foreign", CheckForeignThrow},
+    {L"resources", CheckResources},       {L"scale", CheckScaleArithmetic},
+    {L"services", CheckProcessServices},  {L"window", CheckRunningWindow},
+    {L"quit", CheckQuitEndsProcess},      {L"dpi", CheckHighDpiStart},
+    {L"error-startup", CheckFailedStartup}, {L"error-handlers", CheckFailingHandlers},
 };
 
 // Reads the other process's windows in true pixels, whatever DPI either side runs at.

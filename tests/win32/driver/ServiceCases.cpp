@@ -1,0 +1,61 @@
+#include "Cases.h"
+
+#include "platform/win32/ProcessServices.h"
+
+#include <objbase.h>
+
+namespace {
+
+int undoCalls = 0;
+
+void WINAPI CountUndo()
+{
+    ++undoCalls;
+}
+
+// Whether the calling thread is outside any COM apartment: joining the multi-threaded one then
+// succeeds with S_OK (inside the single-threaded one it fails, inside the other it gives S_FALSE).
+bool OutsideApartment()
+{
+    const HRESULT joined = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    if (SUCCEEDED(joined))
+        CoUninitialize();
+    return joined == S_OK;
+}
+
+} // namespace
+
+void CheckProcessServices(Checks& checks, const DriverPaths& /*paths*/)
+{
+    struct Row {
+        const char* Name;
+        HRESULT Outcome;
+        int UndoCalls;
+    };
+    // S_FALSE (already started on this thread) needs its undo as much as S_OK does.
+    const Row rows[] = {{"S_OK", S_OK, 1}, {"S_FALSE", S_FALSE, 1}, {"E_FAIL", E_FAIL, 0},
+                        {"RPC_E_CHANGED_MODE", RPC_E_CHANGED_MODE, 0}};
+    for (const Row& row : rows) {
+        undoCalls = 0;
+        {
+            StartedService started(row.Outcome, &CountUndo);
+            StartedService moved(std::move(started));
+        }
+        checks.ExpectEqual(undoCalls, row.UndoCalls, std::string("a start answered ") + row.Name + ": undone times");
+    }
+
+    const StartedService windows7 = StartWindowsRuntime({6, 1});
+    checks.Expect(!windows7.Attempted(), "Windows 6.1 has no Windows Runtime to start");
+    checks.Expect(OutsideApartment(), "the driver's thread starts outside any apartment");
+    {
+        const StartedService runtime = StartWindowsRuntime({6, 2});
+        checks.Expect(runtime.Attempted() && runtime.Succeeded(), "above 6.1 the Windows Runtime starts");
+        checks.Expect(!OutsideApartment(), "its start puts the thread into an apartment");
+    }
+    checks.Expect(OutsideApartment(), "its end leaves the apartment again");
+    {
+        const StartedService com = StartCom();
+        checks.Expect(com.Succeeded() && !OutsideApartment(), "COM starts in an apartment");
+    }
+    checks.Expect(OutsideApartment(), "and its end leaves it");
+}
