@@ -47,7 +47,7 @@ cp "$deb" "$root/tmp/"
 find "$archives" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives/" {} +
 
 # The root's own /proc, private to these commands, and unmounted when they end.
-in_root() { unshare --mount --fork chroot "$root" sh -c 'mount -t proc proc /proc && exec "$@"' sh "$@"; }
+in_root() { unshare --mount --fork sh -c 'mount -t proc proc "$0/proc" && exec chroot "$0" "$@"' "$root" "$@"; }
 
 step "installing it with apt (dependencies only, no recommendations)"
 in_root apt-get update -qq

@@ -8,7 +8,7 @@ root=$1
 title=$2
 fail() { echo "run-in-root: $*" >&2; exit 1; }
 
-unshare --mount --fork chroot "$root" sh -c 'mount -t proc proc /proc && exec "$@"' sh \
+unshare --mount --fork sh -c 'mount -t proc proc "$0/proc" && exec chroot "$0" "$@"' "$root" \
   env -i DISPLAY="$DISPLAY" HOME=/root PATH=/usr/bin:/bin /usr/bin/anchordemo >"$root/tmp/output" 2>&1 &
 program=$!
 trap 'kill "$program" 2>/dev/null; true' EXIT
