@@ -52,9 +52,10 @@ def frame_corner(window):
 def drag_commands(corner, steps):
     x, y = corner
     commands = ["mousemove", "--sync", str(x), str(y), "mousedown", "1"]
+    # Out and back by 6 x 4 pixels a step: openbox drops a drag's long jumps.
     for step in range(1, steps + 1):
-        dx, dy = (step * 29) % 300, (step * 17) % 200
-        commands += ["mousemove", "--sync", str(x + dx), str(y + dy)]
+        reach = min(step % 60, 60 - step % 60)
+        commands += ["mousemove", str(x + 6 * reach), str(y + 4 * reach)]
     return commands + ["mouseup", "1"]
 
 

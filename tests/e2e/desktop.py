@@ -2,6 +2,7 @@
 accessibility bus, and the program under test, all stopped again by close()."""
 
 import json
+import math
 import os
 import re
 import signal
@@ -266,3 +267,66 @@ def white_run(shot, crop):
     if not white:
         raise AssertionError(f"no white memo area in the strip {crop}")
     return white[0], white[-1]
+
+
+BACKGROUND = "#EFEFEF"
+
+
+def pixel_strip(shot, crop):
+    """The colours of a one-pixel strip of a screenshot, in order."""
+    lines = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-depth", "8", "txt:-"],
+                           capture_output=True, text=True, check=True).stdout.splitlines()[1:]
+    return [line.split()[2] for line in lines]
+
+
+def drawn(colours):
+    """Indices of the first and the last pixel that is not the window's background."""
+    painted = [i for i, colour in enumerate(colours) if colour != BACKGROUND]
+    return painted[0], painted[-1]
+
+
+def to_pixels(logical, scale):
+    """A size in pixels: logical size times scale, to the nearest pixel, halves away from zero."""
+    return math.floor(logical * scale + 0.5)
+
+
+def first_pixel(edge, scale):
+    """The pixel of a control's first unit after its left or top edge: the one holding its centre."""
+    return math.floor((edge + 0.5) * scale)
+
+
+def last_pixel(edge, scale):
+    """The pixel of a control's last unit before its right or bottom edge."""
+    return math.floor((edge - 0.5) * scale)
+
+
+def expected_edges(width, height, scale=1):
+    """Where the controls' borders are painted in a width × height client area, in its pixels."""
+    layout = expected_layout(width, height)
+    memo, edit, button = layout["memo"], layout["edit"], layout["button"]
+    return {
+        "memo left, right": (first_pixel(memo[0], scale), last_pixel(memo[0] + memo[2], scale)),
+        "memo top, bottom": (first_pixel(memo[1], scale), last_pixel(memo[1] + memo[3], scale)),
+        "edit left, button right": (first_pixel(edit[0], scale), last_pixel(button[0] + button[2], scale)),
+        # Edit1 reaches one unit into Button1: their borders share that unit's pixel.
+        "edit and button border": first_pixel(button[0], scale),
+        "background between edit and button": False,
+    }
+
+
+def observed_edges(shot, client, scale=1):
+    """The controls' borders found by pixel probes on a screenshot: a row across the memo, a
+    column down it (left of Edit1) and a row across Edit1 and Button1 at mid-height."""
+    x0, y0, width, height = client
+    memo_row = pixel_strip(shot, f"{width}x1+{x0}+{y0 + math.floor(((height / scale) + 33) / 2 * scale)}")
+    memo_column = pixel_strip(shot, f"1x{height}+{x0 + math.floor(100 * scale)}+{y0}")
+    top_row = pixel_strip(shot, f"{width}x1+{x0}+{y0 + math.floor(19.5 * scale)}")
+    left, right = drawn(top_row)
+    edit_inside = top_row.index("#FFFFFF", left)
+    return {
+        "memo left, right": drawn(memo_row),
+        "memo top, bottom": drawn(memo_column),
+        "edit left, button right": (left, right),
+        "edit and button border": next((i for i in range(edit_inside, right) if top_row[i] != "#FFFFFF"), None),
+        "background between edit and button": BACKGROUND in top_row[left:right],
+    }

@@ -1,13 +1,11 @@
 """Scales 2, 1.25, 1.5 and 1.75 (QT_SCALE_FACTOR): the client area grows in pixels, the layout
 stays logical, and each control edge lands on the pixel the rounding rule gives."""
 
-import math
 import os
-import subprocess
 import tempfile
 import unittest
 
-from desktop import TITLE, Desktop, expected_layout, wait_for, white_run
+from desktop import TITLE, Desktop, expected_edges, observed_edges, to_pixels, wait_for, white_run
 
 PROGRAM = os.environ["ANCHORDEMO"]
 
@@ -48,76 +46,23 @@ class ScaleTest(unittest.TestCase):
             self.fail(f"white area (row, column) in pixels: {memo_edges()[1]}")
 
 
-BACKGROUND = "#EFEFEF"
-
-
-def pixel_row(shot, crop):
-    """The colours of a one-pixel strip of a screenshot, in order."""
-    lines = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-depth", "8", "txt:-"],
-                           capture_output=True, text=True, check=True).stdout.splitlines()[1:]
-    return [line.split()[2] for line in lines]
-
-
-def drawn(colours):
-    """Indices of the first and the last pixel that is not the window's background."""
-    painted = [i for i, colour in enumerate(colours) if colour != BACKGROUND]
-    return painted[0], painted[-1]
-
-
-def to_pixels(logical, scale):
-    """A size in pixels: logical size times scale, to the nearest pixel, halves away from zero."""
-    return math.floor(logical * scale + 0.5)
-
-
-def first_pixel(edge, scale):
-    """The pixel of a control's first unit after its left or top edge: the one holding its centre."""
-    return math.floor((edge + 0.5) * scale)
-
-
-def last_pixel(edge, scale):
-    """The pixel of a control's last unit before its right or bottom edge."""
-    return math.floor((edge - 0.5) * scale)
-
-
 class FractionalScaleTest(unittest.TestCase):
     def test_client_and_control_edges(self):
         width, height = 529, 312
-        layout = expected_layout(width, height)
-        memo, edit, button = layout["memo"], layout["edit"], layout["button"]
         with Desktop() as desktop:
             for scale in (1.25, 1.5, 1.75):
                 with self.subTest(scale=scale):
                     program = desktop.start(PROGRAM, extra_env={"QT_SCALE_FACTOR": str(scale)})
                     window = desktop.find_window(TITLE)
-                    x0, y0, pixels_wide, pixels_high = desktop.client_geometry(window)
-                    self.assertEqual((pixels_wide, pixels_high), (to_pixels(width, scale), to_pixels(height, scale)))
-                    expected = {
-                        "memo left, right": (first_pixel(memo[0], scale), last_pixel(memo[0] + memo[2], scale)),
-                        "memo top, bottom": (first_pixel(memo[1], scale), last_pixel(memo[1] + memo[3], scale)),
-                        "edit left, button right": (first_pixel(edit[0], scale),
-                                                    last_pixel(button[0] + button[2], scale)),
-                        # Edit1 reaches one unit into Button1: their borders share that unit's pixel.
-                        "edit and button border": first_pixel(button[0], scale),
-                        "background between edit and button": False,
-                    }
+                    self.assertEqual(desktop.client_geometry(window)[2:],
+                                     (to_pixels(width, scale), to_pixels(height, scale)))
+                    expected = expected_edges(width, height, scale)
 
                     def observed():
                         with tempfile.TemporaryDirectory() as folder:
                             shot = os.path.join(folder, "window.png")
                             desktop.screenshot(shot)
-                            memo_row = pixel_row(shot, f"{pixels_wide}x1+{x0}+{y0 + math.floor(150 * scale)}")
-                            memo_column = pixel_row(shot, f"1x{pixels_high}+{x0 + math.floor(100 * scale)}+{y0}")
-                            top_row = pixel_row(shot, f"{pixels_wide}x1+{x0}+{y0 + math.floor(19.5 * scale)}")
-                        left, right = drawn(top_row)
-                        edit_inside = top_row.index("#FFFFFF", left)
-                        return {
-                            "memo left, right": drawn(memo_row),
-                            "memo top, bottom": drawn(memo_column),
-                            "edit left, button right": (left, right),
-                            "edit and button border": next(i for i in range(edit_inside, right)
-                                                           if top_row[i] != "#FFFFFF"),
-                            "background between edit and button": BACKGROUND in top_row[left:right],
-                        }
+                            return observed_edges(shot, desktop.client_geometry(window), scale)
                     try:
                         wait_for(lambda: observed() == expected, timeout=20, interval=0.5,
                                  what=f"the control edges at scale {scale}")
