@@ -27,8 +27,9 @@ dbgsym=$(find "$work/out" -maxdepth 1 -name 'anchordemo-dbgsym_*.ddeb')
 [ -n "$deb" ] && [ -n "$dbgsym" ] || fail "no package and debug symbol package in $work/out"
 field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | grep -qw qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins: $(field Depends)"
-for recommended in qt6-wayland fonts-wqy-microhei; do
-  field Recommends | grep -qw "$recommended" || fail "Recommends lacks $recommended"
+recommended=(qt6-wayland fonts-wqy-microhei)
+for package in "${recommended[@]}"; do
+  field Recommends | grep -qw "$package" || fail "Recommends lacks $package"
 done
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/anchordemo | file - | grep -q ', stripped' ||
   fail "the packaged binary is not stripped"
@@ -54,8 +55,8 @@ in_root apt-get update -qq
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   "/tmp/$(basename "$deb")" >/dev/null
 cp -n "$root"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null || true
-in_root sh -c 'apt-cache policy "$@" | grep -q "Candidate: (none)" && exit 1 || exit 0' sh \
-  qt6-wayland fonts-wqy-microhei || fail "a recommended package has no candidate in Debian 12"
+in_root apt-get install --simulate -qq "${recommended[@]}" >/dev/null ||
+  fail "a recommended package cannot be installed on Debian 12"
 in_root dpkg -L anchordemo | while read -r path; do
   [ -d "$root$path" ] || printf '%s\n' "$path"
 done >"$work/files"
@@ -66,6 +67,6 @@ step "running the installed program on a virtual display"
 
 step "removing it"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq anchordemo >/dev/null
-left=$(while read -r path; do [ -e "$root$path" ] && printf '%s\n' "$path"; done <"$work/files")
+left=$(while read -r path; do if [ -e "$root$path" ]; then printf '%s\n' "$path"; fi; done <"$work/files")
 [ -z "$left" ] || fail "files left after removal: $left"
 step "passed: $(wc -l <"$work/files") files installed and removed"

@@ -12,7 +12,7 @@ fail() { echo "run-in-root: $*" >&2; exit 1; }
 unshare --mount --fork sh -c 'mount -t proc proc "$0/proc" && exec chroot "$0" "$@"' "$root" \
   env -i DISPLAY="$DISPLAY" HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/anchordemo >"$root/tmp/output" 2>&1 &
 program=$!
-trap 'kill "$program" 2>/dev/null; true' EXIT
+trap 'kill "$program" 2>/dev/null || true' EXIT
 for _ in $(seq 600); do
   window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) && [ -n "$window" ] && break
   kill -0 "$program" 2>/dev/null || fail "the program ended early: $(cat "$root/tmp/output")"
