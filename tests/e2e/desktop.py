@@ -316,11 +316,14 @@ def expected_edges(width, height, scale=1):
 
 def observed_edges(shot, client, scale=1):
     """The controls' borders found by pixel probes on a screenshot: a row across the memo, a
-    column down it (left of Edit1) and a row across Edit1 and Button1 at mid-height."""
+    column down it (left of Edit1) and a row across Edit1 and Button1 at mid-height; None while
+    the window shows no painted frame."""
     x0, y0, width, height = client
     memo_row = pixel_strip(shot, f"{width}x1+{x0}+{y0 + math.floor(((height / scale) + 33) / 2 * scale)}")
     memo_column = pixel_strip(shot, f"1x{height}+{x0 + math.floor(100 * scale)}+{y0}")
     top_row = pixel_strip(shot, f"{width}x1+{x0}+{y0 + math.floor(19.5 * scale)}")
+    if BACKGROUND not in top_row or "#FFFFFF" not in top_row:
+        return None  # a frame not painted yet
     left, right = drawn(top_row)
     edit_inside = top_row.index("#FFFFFF", left)
     return {
