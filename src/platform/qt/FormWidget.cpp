@@ -16,7 +16,9 @@ FormWidget::FormWidget(FormWindowEvents& events, CallbackGuard& guard)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (event->size() == event->oldSize() || isMinimized())
+    // Not filtered by the event's sizes: on Wayland the one event that follows the compositor's
+    // first size can carry the size from before it while the widget already has the new one.
+    if (isMinimized())
         return;
     guard_.Run([this] { events_.WindowResized(); });
 }
