@@ -5,13 +5,15 @@ set -euo pipefail
 mode=${1:-test}
 
 need_i386=0
+# fonts-wqy-microhei: the smallest packaged font with every glyph of the window title.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev zlib1g-dev
-          xvfb openbox xdotool wmctrl x11-utils imagemagick)
+          xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-wqy-microhei)
 if [ "$mode" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
              g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
              g++-mingw-w64-x86-64 wine64
-             at-spi2-core python3-pyatspi dbus-x11 fonts-noto-cjk time)
+             at-spi2-core python3-pyatspi dbus-x11 fonts-noto-cjk time
+             weston qt6-wayland mmdebstrap dpkg-dev file)
   need_i386=1
 fi
 

@@ -66,12 +66,13 @@ bool PaintProbe::eventFilter(QObject* watched, QEvent* event)
         ++resizes_;
         quiet_.start();
     } else if (event->type() == QEvent::Paint) {
+        const WId window = static_cast<QWidget*>(watched)->winId();
         // Stamped once the paint and the flush to the window have run.
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this, window] {
             lastPaintNs_ = MonotonicNs();
             if (!std::exchange(firstPaintSeen_, true)) {
-                std::fprintf(stderr, "first-paint %.3f %ld\n", (lastPaintNs_ - SpawnNs()) / 1e6,
-                             PeakResidentKb());
+                std::fprintf(stderr, "first-paint %.3f %ld %llu\n", (lastPaintNs_ - SpawnNs()) / 1e6,
+                             PeakResidentKb(), static_cast<unsigned long long>(window));
                 std::fflush(stderr);
             }
         });

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 // Loaded into a program under test (LD_PRELOAD): reports on stderr, for its main window, the
-// first painted frame ("first-paint <ms since BENCH_SPAWN_NS> <peak kB>") and, once resizes stop
+// first painted frame ("first-paint <ms since BENCH_SPAWN_NS> <peak kB> <window id>") and, once resizes stop
 // for a while, how many it handled and when the last one was painted ("settled <n> <ms>").
 class PaintProbe final : public QObject {
 public:

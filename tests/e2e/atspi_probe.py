@@ -1,5 +1,6 @@
 """Prints, as JSON, the controls (texts, buttons, labels) of one application as seen on the accessibility bus:
-role, name, states, text and extents relative to the top-level window."""
+role, name, states, text and extents relative to the top-level window; with --windows, its top-level
+windows instead: name and extents (position and size of the client area)."""
 
 import json
 import sys
@@ -50,12 +51,22 @@ def controls_of(application):
     return found
 
 
+def windows_of(application):
+    found = []
+    for window in application:
+        if window is not None:
+            box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            found.append({"name": window.name, "extents": [box.x, box.y, box.width, box.height]})
+    return found
+
+
 def main():
     wanted = sys.argv[1]
+    describe_all = windows_of if sys.argv[2:] == ["--windows"] else controls_of
     desktop = pyatspi.Registry.getDesktop(0)
     for application in desktop:
         if application is not None and application.name == wanted:
-            print(json.dumps(controls_of(application), ensure_ascii=False))
+            print(json.dumps(describe_all(application), ensure_ascii=False))
             return 0
     print("[]")
     return 1

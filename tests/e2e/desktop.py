@@ -1,7 +1,8 @@
-"""A private X desktop for end-to-end tests: Xvfb, openbox, a D-Bus session with the
+"""Private desktops for end-to-end tests: a display server, a D-Bus session with the
 accessibility bus, and the program under test, all stopped again by close()."""
 
 import json
+import math
 import os
 import re
 import signal
@@ -28,7 +29,10 @@ def wait_for(condition, timeout=30.0, interval=0.05, what="condition"):
         time.sleep(interval)
 
 
-class Desktop:
+class Session:
+    """A private graphical session: a display server that a subclass starts, a D-Bus session with
+    the accessibility bus, and the programs started on it."""
+
     def __init__(self):
         self._processes = []
         self._programs = []
@@ -42,27 +46,21 @@ class Desktop:
             self._start_display()
             self._start_session_bus()
             self._start_accessibility_bus()
-            self._start_window_manager()
+            self._start_desktop()
         except BaseException:
             self.close()
             raise
+
+    def _start_display(self):
+        raise NotImplementedError
+
+    def _start_desktop(self):
+        """What runs on the display once the buses are up."""
 
     def _spawn(self, args, **kwargs):
         process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
         self._processes.append(process)
         return process
-
-    def _start_display(self):
-        read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
-                     "-nolisten", "tcp"], pass_fds=(write_end,),
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as reader:
-            number = reader.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
 
     def _start_session_bus(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -80,20 +78,8 @@ class Desktop:
             "dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
             "org.a11y.Bus.GetAddress", check=False), what="the accessibility bus")
 
-    def _start_window_manager(self):
-        # openbox now and then gives up while the display is still settling: start it again then.
-        for _ in range(3):
-            manager = self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, text=True)
-            ready = wait_for(lambda: manager.poll() is not None or "window id" in self.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), what="the window manager")
-            if manager.poll() is None and ready:
-                return
-            self.errors.append(manager.stderr.read())
-        raise RuntimeError("openbox did not start: " + " | ".join(self.errors))
-
-    def run(self, *args, check=True, timeout=60):
-        result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout)
+    def run(self, *args, check=True, timeout=60, cwd=None):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout, cwd=cwd)
         if check and result.returncode != 0:
             raise RuntimeError(f"{' '.join(args)} failed: {result.stderr.strip()}")
         return result.stdout
@@ -107,6 +93,81 @@ class Desktop:
         self._programs.append(process)
         return process
 
+    def program_states(self):
+        """Each program started here with its exit code and, once ended, its output."""
+        states = []
+        for process in self._programs:
+            code = process.poll()
+            output = process.stdout.read()[-2000:] if code is not None else ""
+            states.append(f"{process.args[0]}: {'running' if code is None else f'exit {code}'} {output}")
+        return states
+
+    def controls(self, application="anchordemo", minimum=3, timeout=30.0):
+        """The program's accessible controls as the accessibility bus reports them."""
+        return self._accessible(application, [], minimum, timeout, "controls")
+
+    def windows(self, application="anchordemo", timeout=30.0):
+        """The program's top-level windows as the accessibility bus reports them."""
+        return self._accessible(application, ["--windows"], 1, timeout, "windows")
+
+    def _accessible(self, application, options, minimum, timeout, what):
+        def probe():
+            result = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "atspi_probe.py"), application, *options],
+                                    env=self.env, capture_output=True, text=True, timeout=60)
+            if result.returncode != 0:
+                return None
+            found = json.loads(result.stdout)
+            return found if len(found) >= minimum else None
+        return wait_for(probe, timeout, interval=0.3, what=f"the accessible {what} of {application}")
+
+    def close(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+            for stream in (process.stdout, process.stderr):
+                if stream:
+                    stream.close()
+        self._processes.clear()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class Desktop(Session):
+    """Xvfb with openbox."""
+
+    def _start_display(self):
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
+                     "-nolisten", "tcp"], pass_fds=(write_end,),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            number = reader.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+
+    def _start_desktop(self):
+        # openbox now and then gives up while the display is still settling: start it again then.
+        for _ in range(3):
+            manager = self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, text=True)
+            ready = wait_for(lambda: manager.poll() is not None or "window id" in self.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), what="the window manager")
+            if manager.poll() is None and ready:
+                return
+            self.errors.append(manager.stderr.read())
+        raise RuntimeError("openbox did not start: " + " | ".join(self.errors))
+
     def find_window(self, title, timeout=60.0):
         pattern = "^" + re.escape(title) + "$"
 
@@ -117,15 +178,6 @@ class Desktop:
             return wait_for(visible_window, timeout, what=f"a window titled {title!r}")
         except AssertionError as error:
             raise AssertionError(f"{error}; programs: {self.program_states()}") from None
-
-    def program_states(self):
-        """Each program started here with its exit code and, once ended, its output."""
-        states = []
-        for process in self._programs:
-            code = process.poll()
-            output = process.stdout.read()[-2000:] if code is not None else ""
-            states.append(f"{process.args[0]}: {'running' if code is None else f'exit {code}'} {output}")
-        return states
 
     def window_exists(self, title):
         pattern = "^" + re.escape(title) + "$"
@@ -168,37 +220,6 @@ class Desktop:
 
     def screenshot(self, path):
         self.run("import", "-window", "root", path)
-
-    def controls(self, application="anchordemo", minimum=3, timeout=30.0):
-        """The program's accessible controls as the accessibility bus reports them."""
-        def probe():
-            result = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "atspi_probe.py"), application],
-                                    env=self.env, capture_output=True, text=True, timeout=60)
-            if result.returncode != 0:
-                return None
-            controls = json.loads(result.stdout)
-            return controls if len(controls) >= minimum else None
-        return wait_for(probe, timeout, interval=0.3, what=f"the accessible controls of {application}")
-
-    def close(self):
-        for process in reversed(self._processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-            for stream in (process.stdout, process.stderr):
-                if stream:
-                    stream.close()
-        self._processes.clear()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
 
 def expected_layout(width, height):
@@ -246,3 +267,69 @@ def white_run(shot, crop):
     if not white:
         raise AssertionError(f"no white memo area in the strip {crop}")
     return white[0], white[-1]
+
+
+BACKGROUND = "#EFEFEF"
+
+
+def pixel_strip(shot, crop):
+    """The colours of a one-pixel strip of a screenshot, in order."""
+    lines = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-depth", "8", "txt:-"],
+                           capture_output=True, text=True, check=True).stdout.splitlines()[1:]
+    return [line.split()[2] for line in lines]
+
+
+def drawn(colours):
+    """Indices of the first and the last pixel that is not the window's background."""
+    painted = [i for i, colour in enumerate(colours) if colour != BACKGROUND]
+    return painted[0], painted[-1]
+
+
+def to_pixels(logical, scale):
+    """A size in pixels: logical size times scale, to the nearest pixel, halves away from zero."""
+    return math.floor(logical * scale + 0.5)
+
+
+def first_pixel(edge, scale):
+    """The pixel of a control's first unit after its left or top edge: the one holding its centre."""
+    return math.floor((edge + 0.5) * scale)
+
+
+def last_pixel(edge, scale):
+    """The pixel of a control's last unit before its right or bottom edge."""
+    return math.floor((edge - 0.5) * scale)
+
+
+def expected_edges(width, height, scale=1):
+    """Where the controls' borders are painted in a width × height client area, in its pixels."""
+    layout = expected_layout(width, height)
+    memo, edit, button = layout["memo"], layout["edit"], layout["button"]
+    return {
+        "memo left, right": (first_pixel(memo[0], scale), last_pixel(memo[0] + memo[2], scale)),
+        "memo top, bottom": (first_pixel(memo[1], scale), last_pixel(memo[1] + memo[3], scale)),
+        "edit left, button right": (first_pixel(edit[0], scale), last_pixel(button[0] + button[2], scale)),
+        # Edit1 reaches one unit into Button1: their borders share that unit's pixel.
+        "edit and button border": first_pixel(button[0], scale),
+        "background between edit and button": False,
+    }
+
+
+def observed_edges(shot, client, scale=1):
+    """The controls' borders found by pixel probes on a screenshot: a row across the memo, a
+    column down it (left of Edit1) and a row across Edit1 and Button1 at mid-height; None while
+    the window shows no painted frame."""
+    x0, y0, width, height = client
+    memo_row = pixel_strip(shot, f"{width}x1+{x0}+{y0 + math.floor(((height / scale) + 33) / 2 * scale)}")
+    memo_column = pixel_strip(shot, f"1x{height}+{x0 + math.floor(100 * scale)}+{y0}")
+    top_row = pixel_strip(shot, f"{width}x1+{x0}+{y0 + math.floor(19.5 * scale)}")
+    if BACKGROUND not in top_row or "#FFFFFF" not in top_row:
+        return None  # a frame not painted yet
+    left, right = drawn(top_row)
+    edit_inside = top_row.index("#FFFFFF", left)
+    return {
+        "memo left, right": drawn(memo_row),
+        "memo top, bottom": drawn(memo_column),
+        "edit left, button right": (left, right),
+        "edit and button border": next((i for i in range(edit_inside, right) if top_row[i] != "#FFFFFF"), None),
+        "background between edit and button": BACKGROUND in top_row[left:right],
+    }

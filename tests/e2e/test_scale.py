@@ -1,10 +1,11 @@
-"""Scale 2 (QT_SCALE_FACTOR=2): the client area doubles in pixels, the layout stays logical."""
+"""Scales 2, 1.25, 1.5 and 1.75 (QT_SCALE_FACTOR): the client area grows in pixels, the layout
+stays logical, and each control edge lands on the pixel the rounding rule gives."""
 
 import os
 import tempfile
 import unittest
 
-from desktop import TITLE, Desktop, wait_for, white_run
+from desktop import TITLE, Desktop, expected_edges, observed_edges, to_pixels, wait_for, white_run
 
 PROGRAM = os.environ["ANCHORDEMO"]
 
@@ -43,6 +44,32 @@ class ScaleTest(unittest.TestCase):
             wait_for(lambda: memo_edges()[0], timeout=20, interval=0.5, what="the memo at twice its place")
         except AssertionError:
             self.fail(f"white area (row, column) in pixels: {memo_edges()[1]}")
+
+
+class FractionalScaleTest(unittest.TestCase):
+    def test_client_and_control_edges(self):
+        width, height = 529, 312
+        with Desktop() as desktop:
+            for scale in (1.25, 1.5, 1.75):
+                with self.subTest(scale=scale):
+                    program = desktop.start(PROGRAM, extra_env={"QT_SCALE_FACTOR": str(scale)})
+                    window = desktop.find_window(TITLE)
+                    self.assertEqual(desktop.client_geometry(window)[2:],
+                                     (to_pixels(width, scale), to_pixels(height, scale)))
+                    expected = expected_edges(width, height, scale)
+
+                    def observed():
+                        with tempfile.TemporaryDirectory() as folder:
+                            shot = os.path.join(folder, "window.png")
+                            desktop.screenshot(shot)
+                            return observed_edges(shot, desktop.client_geometry(window), scale)
+                    try:
+                        wait_for(lambda: observed() == expected, timeout=20, interval=0.5,
+                                 what=f"the control edges at scale {scale}")
+                    except AssertionError:
+                        self.assertEqual(observed(), expected)
+                    desktop.close_window(window)
+                    self.assertEqual(program.wait(timeout=60), 0)
 
 
 if __name__ == "__main__":

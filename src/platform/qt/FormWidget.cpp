@@ -16,11 +16,11 @@ FormWidget::FormWidget(FormWindowEvents& events, CallbackGuard& guard)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (event->size() == event->oldSize())
-        return;
     // A top-level widget's size is its client area, in device-independent pixels: our logical units.
+    // The widget's own size rather than the event's: on Wayland the one event that follows the
+    // compositor's first size can still carry the size from before it.
     const WindowSizes sizes{.Outer = {frameGeometry().width(), frameGeometry().height()},
-                            .Client = {event->size().width(), event->size().height()},
+                            .Client = {width(), height()},
                             .Minimized = isMinimized()};
     guard_.Run([this, sizes] { events_.WindowResized(sizes); });
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cctype>
@@ -27,8 +29,13 @@ void SetApplicationIcon()
 {
     QIcon icon;
     const QDir folder(kIconFolder);
-    for (const QString& file : folder.entryList({"*.png"}, QDir::Files))
-        icon.addFile(folder.filePath(file));
+    // The folder holds PNGs only. Naming the format keeps Qt from loading every image plugin to
+    // probe each file, and listing without a name filter from compiling a pattern.
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        QImageReader reader(folder.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
 }
