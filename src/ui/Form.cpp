@@ -19,7 +19,6 @@ Platform& ApplicationPlatform()
         throw EArgumentNilException("A form needs the application object, which does not exist");
     return Application->GetPlatform();
 }
-
 }
 
 template <class Handler>
@@ -53,7 +52,6 @@ int ClientExtent(const StreamValue& v)
 {
     return StoredValue::ToInt(v, 0, kMaxClientExtent);
 }
-
 
 const PropertyEntry kFormProperties[] = {
     {"Left", [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(Coordinate(v)); }},

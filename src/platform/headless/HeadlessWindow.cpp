@@ -188,14 +188,14 @@ int HeadlessWindow::ToLogical(int pixels) const noexcept
 template <class Change>
 void HeadlessWindow::ChangeSizes(Change&& change)
 {
-    const PixelState before = CurrentPixelState();
+    const WindowSizes before = CurrentPixelSizes();
     change();
     clientPixels_ = {std::max(clientPixels_.Width, 0), std::max(clientPixels_.Height, 0)};
-    if (CurrentPixelState() != before)
+    if (CurrentPixelSizes() != before)
         SendSizeMessage();
 }
 
-HeadlessWindow::PixelState HeadlessWindow::CurrentPixelState() const noexcept
+WindowSizes HeadlessWindow::CurrentPixelSizes() const noexcept
 {
     return {OuterPixels(), clientPixels_, minimized_};
 }

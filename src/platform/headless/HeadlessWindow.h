@@ -72,13 +72,8 @@ private:
     ClientSize OuterPixels() const noexcept;
     int ToPixels(int logical) const noexcept;
     int ToLogical(int pixels) const noexcept;
-    struct PixelState {
-        ClientSize Outer;
-        ClientSize Client;
-        bool Minimized;
-        bool operator==(const PixelState&) const = default;
-    };
-    PixelState CurrentPixelState() const noexcept;
+    // The sizes in pixels, which a change of scale can alter while the logical ones stay.
+    WindowSizes CurrentPixelSizes() const noexcept;
     // Runs a change of the window's state and sends a size message when the sizes or the
     // minimised state came out different.
     template <class Change>

@@ -5,7 +5,6 @@
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsLook.h"
 
-
 namespace {
 
 HICON LoadMainIcon(HINSTANCE instance, int metricX, int metricY)
