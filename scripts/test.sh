@@ -30,9 +30,15 @@ check "Fuzzing" scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 step "Windows build and tests under Wine"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
-tests/win32/wine-session.sh mode
 check "Windows tests" ctest --preset win32
+# Which programs the Windows tests ran belongs in the last lines, where a reader of CI's log looks.
+windows_mode=$(tests/win32/wine-session.sh mode build/win32/tests/win32/wine)
+case $windows_mode in
+*twins*) windows_mode="$windows_mode
+NOTE: the Windows tests did not run the shipped 32-bit files." ;;
+esac
 
+printf '\nWindows tests, %s\n' "$windows_mode"
 if [ ${#failed[@]} -gt 0 ]; then
   printf '\nFailed: %s\n' "${failed[*]}"
   exit 1

@@ -6,7 +6,7 @@
 #   wine-session.sh start <state-dir> <build32-dir> <build64-dir>
 #   wine-session.sh run   <state-dir> <case> [args...]    runs the test driver on one case
 #   wine-session.sh stop  <state-dir>
-#   wine-session.sh mode                                  prints which programs a session would run
+#   wine-session.sh mode  <state-dir>                     prints which programs the last session ran
 #
 # The programs under test are the shipped 32-bit ones. Where the host cannot run 32-bit Linux
 # programs at all (neither natively nor through an emulator; scripts/install-deps.sh sets one up
@@ -25,23 +25,56 @@ desktop="AnchorDemoTests,1600x1200"
 
 winpath() { local p; p=$(realpath "$1"); echo "Z:${p//\//\\}"; }
 
-# Which programs run, printed as "<wine loader> <build folder>": the shipped 32-bit ones, or the
-# 64-bit twins; the reason goes to stderr.
+# shellcheck source=tests/win32/wine32.sh
+. "$(dirname "$0")/wine32.sh"
+
+# The native 64-bit Wine makes the prefix; it runs 32-bit programs as well.
+make_prefix() {
+    echo "creating the Wine prefix (once per build folder)"
+    "$wine64" wineboot -i >/dev/null 2>&1
+    wineserver -w
+}
+
+# Makes the prefix ($WINEPREFIX) if needed and sets runs32 to 1 when a real 32-bit program starts
+# and ends in it. A prefix made while 32-bit programs could not start lacks its 32-bit half and
+# cannot run them later either: where they may run but do not start in it, it is made again, once.
+prepare_prefix() {
+    local made=0
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        make_prefix
+        made=1
+    fi
+    runs32=0
+    [ "${ANCHORDEMO_WINE_TWINS:-0}" = 1 ] && return 0
+    # No 32-bit Linux program runs at all: nothing to try.
+    "$wine32" --version >/dev/null 2>&1 || return 0
+    if wine32_runs; then
+        runs32=1
+    elif [ "$made" = 0 ]; then
+        echo "the Wine prefix cannot start 32-bit programs: making it again"
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+        make_prefix
+        wine32_runs && runs32=1
+    fi
+    return 0
+}
+
+# Which programs run, as "<wine loader> <build folder>" in wine and bin, and why, in mode.
 choose_programs() {
     local build32=$1 build64=$2
+    wine=$wine64 bin=$build64
     if [ "${ANCHORDEMO_WINE_TWINS:-0}" = 1 ]; then
-        echo "mode: 64-bit twins (ANCHORDEMO_WINE_TWINS=1, the developer's fast path)" >&2
-        echo "$wine64 $build64"
-    elif /usr/lib/wine/wine --version >/dev/null 2>&1; then
+        mode="64-bit twins (ANCHORDEMO_WINE_TWINS=1, the developer's fast path)"
+    elif [ "$runs32" = 1 ]; then
+        wine=$wine32 bin=$build32
         if grep -qs '^enabled' /proc/sys/fs/binfmt_misc/qemu-i386; then
-            echo "mode: shipped 32-bit programs, through the qemu-i386 emulator (slow: about a minute per start)" >&2
+            mode="shipped 32-bit programs, through the qemu-i386 emulator (slow: about a minute per start)"
         else
-            echo "mode: shipped 32-bit programs" >&2
+            mode="shipped 32-bit programs"
         fi
-        echo "/usr/lib/wine/wine $build32"
     else
-        echo "mode: 64-bit twins: this host runs no 32-bit programs (no kernel support, no emulator)" >&2
-        echo "$wine64 $build64"
+        mode="64-bit twins: no 32-bit Windows program starts on this host (no kernel support, no working emulator)"
     fi
 }
 
@@ -52,9 +85,12 @@ start() {
         exit 1
     fi
     mkdir -p "$state"
-    local wine bin
-    read -r wine bin < <(choose_programs "$build32" "$build64")
     local prefix=$state/prefix
+    export WINEPREFIX=$prefix
+    prepare_prefix
+    local wine bin mode
+    choose_programs "$build32" "$build64"
+    echo "mode: $mode" | tee "$state/mode"
     Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$state/display" >/dev/null 2>&1 &
     echo $! >"$state/xvfb.pid"
     for _ in $(seq 100); do [ -s "$state/display" ] && break; sleep 0.1; done
@@ -64,6 +100,7 @@ start() {
     echo $! >"$state/openbox.pid"
     cat >"$state/env" <<ENV
 export DISPLAY=$display WINEPREFIX=$prefix WINEDEBUG=$WINEDEBUG WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
+export QEMU_RESERVED_VA=$QEMU_RESERVED_VA
 WINE=$wine
 BIN=$bin
 BUILD32=$build32
@@ -71,12 +108,6 @@ BUILD64=$build64
 ENV
     # shellcheck source=/dev/null
     . "$state/env"
-    if [ ! -f "$prefix/system.reg" ]; then
-        # The native 64-bit Wine makes the prefix; it runs 32-bit programs as well.
-        echo "creating the Wine prefix (once per build folder)"
-        "$wine64" wineboot -i >/dev/null 2>&1
-        wineserver -w
-    fi
     # One server for the whole session instead of one per process.
     wineserver -p >/dev/null 2>&1 </dev/null
     "$wine64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
@@ -113,7 +144,7 @@ stop() {
 }
 
 case $command in
-mode) choose_programs 32 64 2>&1 >/dev/null ;;
+mode) cat "$state/mode" 2>/dev/null || echo "mode: no Windows test session ran" ;;
 start) start "$@" ;;
 run) run "$@" ;;
 stop) stop ;;

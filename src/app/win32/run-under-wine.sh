@@ -8,14 +8,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(realpath "${1:-$root/build/win32}")
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=tests/win32/wine32.sh
+. "$root/tests/win32/wine32.sh"
 
 if [ -n "${DISPLAY:-}" ]; then
-    wine=/usr/lib/wine/wine exe=$build/src/app/win32/AnchorDemo.exe
-    if ! $wine --version >/dev/null 2>&1; then
+    export WINEPREFIX=${WINEPREFIX:-$build/wineprefix-run}
+    wine=$wine32 exe=$build/src/app/win32/AnchorDemo.exe
+    if ! wine32_runs; then
         wine=/usr/lib/wine/wine64 exe=$build/win64/src/app/win32/AnchorDemo.exe
         echo "this host cannot run 32-bit programs; running the 64-bit build of the same sources"
     fi
-    export WINEPREFIX=${WINEPREFIX:-$build/wineprefix-run}
     exec "$wine" "$exe"
 fi
 
