@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include "runtime/ScopedValue.h"
+#include "runtime/ThrowSite.h"
 #include "ui/ErrorText.h"
 #include "ui/Form.h"
 #include "ui/StandardControls.h"
@@ -148,8 +149,9 @@ void TApplication::HandleException(TObject* Sender)
         else
             ShowException(E);
     } catch (...) {
-        // The report's address is where the exception reached this handler: the caller's code.
-        ShowGenericReport(__builtin_return_address(0));
+        // Where the object was raised, if the build records it; else where it reached this handler.
+        const void* raisedAt = CurrentThrowSite();
+        ShowGenericReport(raisedAt ? raisedAt : __builtin_return_address(0));
     }
 }
 

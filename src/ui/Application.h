@@ -62,8 +62,8 @@ class TApplication : public TComponent, private ApplicationEvents {
     // while its own window's event runs.
     void Release(TForm& form);
 
-    // Called by a form when its window is shown; that form becomes the active one.
-    void FormShown(TForm& form) noexcept { FActiveForm = &form; }
+    // Called by a form when its window is shown or activated; that form becomes the active one.
+    void FormActivated(TForm& form) noexcept { FActiveForm = &form; }
     // Called by a form being destroyed; the application forgets it.
     void FormDestroyed(const TForm& form) noexcept;
     // The exit step: clears the active form and destroys every component the application owns.
@@ -78,6 +78,8 @@ private:
 
     // The application's hidden window is gone: the application ends.
     void ApplicationWindowDestroyed() override { Terminate(); }
+    // No form is active while the application is minimised: a report goes to its hidden window.
+    void ApplicationMinimized() override { FActiveForm = nullptr; }
     void BuildPendingForms();
     void RunMessageLoop();
     void ProcessMessage();

@@ -143,7 +143,7 @@ void TForm::Show()
 {
     FWindow->Show();
     if (Application)
-        Application->FormShown(*this);
+        Application->FormActivated(*this);
     if (std::exchange(FShownOnce, true))
         return;
     FRecordedSizes = CurrentSizes();
@@ -258,6 +258,12 @@ void TForm::ControlClicked(NativeControl& control)
             if (child->Peer() == &control)
                 child->Click();
     });
+}
+
+void TForm::WindowActivated()
+{
+    if (Application)
+        Application->FormActivated(*this);
 }
 
 void TForm::InsertChild(TControl& control)

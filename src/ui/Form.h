@@ -89,6 +89,7 @@ class TForm : public TComponent, public FormWindowEvents {
     void CloseRequested() override;
     void TabPressed(bool backward) override;
     void ControlClicked(NativeControl& control) override;
+    void WindowActivated() override;
 
 private:
     WindowSizes CurrentSizes() const;

@@ -119,8 +119,11 @@ TEST_P(ReportingTest, ShowsTheExpectedBoxesAndEndsWithExitCodeZero)
         EXPECT_EQ(shown[i].Title, row.Boxes[i].first);
         EXPECT_THAT(shown[i].Text, row.Boxes[i].second);
         EXPECT_EQ(shown[i].Icon, DialogIcon::Error);
-        const bool ownedByTheForm = row.Place != Where::OutOfRun && shown[i].Title == "Error";
-        EXPECT_EQ(shown[i].Owner, ownedByTheForm ? mainWindow : nullptr);
+        // The generic report has no owner; a box with no active form belongs to the application window.
+        const bool generic = shown[i].Title == "Application Error";
+        const bool noActiveForm = row.Place == Where::OutOfRun;
+        EXPECT_EQ(shown[i].Owner, generic || noActiveForm ? nullptr : mainWindow);
+        EXPECT_EQ(shown[i].OwnedByApplicationWindow, !generic && noActiveForm);
     }
     EXPECT_FALSE(platform.Queue().ScriptExhausted());
 }

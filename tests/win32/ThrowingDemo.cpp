@@ -4,7 +4,10 @@
 //     "Throw"             throws an Exception: the box, the form goes on
 //     "Throw foreign"     throws a non-exception: the generic report
 //     "End"               destroys the application's hidden window, which ends the program
+#include "ThrowingDemo.h"
+
 #include "app/AppMain.h"
+#include "platform/win32/Win32FormWindow.h"
 #include "runtime/Exception.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
@@ -28,6 +31,12 @@ BOOL CALLBACK DestroyApplicationWindow(HWND window, LPARAM)
     return TRUE;
 }
 
+// Named, so that the driver can tell the place of the throw from the place that caught it.
+[[gnu::noinline]] void ThrowForeign()
+{
+    throw 42;
+}
+
 class TThrowingForm : public TForm {
     DECLARE_CLASS_INFO(TThrowingForm, TForm)
 
@@ -39,8 +48,10 @@ class TThrowingForm : public TForm {
         if (Mode == "create")
             throw Exception("Form could not be built");
         AddButton(10, "Throw", [](TObject*) { throw Exception("Button handler failed"); });
-        AddButton(40, "Throw foreign", [](TObject*) { throw 42; });
+        AddButton(40, "Throw foreign", [](TObject*) { ThrowForeign(); });
         AddButton(70, "End", [](TObject*) { EnumThreadWindows(GetCurrentThreadId(), &DestroyApplicationWindow, 0); });
+        SetPropW(dynamic_cast<Win32FormWindow&>(Window()).Handle(), kThrowForeignProperty,
+                 reinterpret_cast<HANDLE>(&ThrowForeign));
     }
 
 private:

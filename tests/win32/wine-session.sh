@@ -57,7 +57,8 @@ prepare_prefix() {
         make_prefix
         wine32_runs && runs32=1
     fi
-    return 0
+    # The session starts its own persistent server once the probe's has gone.
+    wineserver -w
 }
 
 # Which programs run, as "<wine loader> <build folder>" in wine and bin, and why, in mode.

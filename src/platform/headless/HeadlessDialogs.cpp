@@ -3,7 +3,17 @@
 void HeadlessDialogs::ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                                      NativeFormWindow* owner)
 {
-    shown_.push_back({std::string(title), std::string(text), icon, owner});
+    Show({std::string(title), std::string(text), icon, owner, false});
+}
+
+void HeadlessDialogs::ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon)
+{
+    Show({std::string(title), std::string(text), icon, nullptr, true});
+}
+
+void HeadlessDialogs::Show(MessageBoxRecord record)
+{
+    shown_.push_back(std::move(record));
     if (answer_) {
         const MessageBoxRecord shown = shown_.back();
         answer_(shown);

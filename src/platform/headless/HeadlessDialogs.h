@@ -11,7 +11,9 @@ struct MessageBoxRecord {
     std::string Title;
     std::string Text;
     DialogIcon Icon = DialogIcon::Error;
+    // The form window that owns the box; null when the application window owns it or nothing does.
     const NativeFormWindow* Owner = nullptr;
+    bool OwnedByApplicationWindow = false;
 };
 
 // Records every box. A box is modal: ShowMessageBox returns only after the test's answer ran.
@@ -21,12 +23,16 @@ public:
 
     void ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                         NativeFormWindow* owner) override;
+    // As a platform with an application window: that window owns the box.
+    void ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon) override;
 
     // Runs while a box is shown, before it is dismissed.
     void SetAnswer(Answer answer) { answer_ = std::move(answer); }
     const std::vector<MessageBoxRecord>& Shown() const noexcept { return shown_; }
 
 private:
+    void Show(MessageBoxRecord record);
+
     std::vector<MessageBoxRecord> shown_;
     Answer answer_;
 };

@@ -4,6 +4,8 @@
 #include "runtime/Exception.h"
 #include "ui/platform/Platform.h"
 
+#include <utility>
+
 void Win32AppWindow::RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon)
 {
     WNDCLASSEXW windowClass{};
@@ -55,24 +57,38 @@ void Win32AppWindow::Forget(Win32FormWindow& form) noexcept
 
 void Win32AppWindow::MinimizeApplication()
 {
-    if (!mainForm_ || IsIconic(handle_))
+    if (!mainForm_ || Minimized())
         return;
-    const HWND main = mainForm_->Handle();
-    const HWND focus = GetFocus();
-    focusBeforeMinimize_ = focus && IsChild(main, focus) ? focus : nullptr;
-    // An owned window minimised on its own would become a caption stub above the task bar; hidden,
-    // it keeps its size and place for the restore, and nothing is laid out.
-    ShowWindow(main, SW_HIDE);
+    HideMainForm();
     ShowWindow(handle_, SW_MINIMIZE);
 }
 
 void Win32AppWindow::RestoreApplication()
 {
     ShowWindow(handle_, SW_RESTORE);
-    if (!mainForm_)
-        return;
-    ShowWindow(mainForm_->Handle(), SW_SHOW);
+    ShowMainForm();
     ActivateMainForm();
+}
+
+void Win32AppWindow::HideMainForm()
+{
+    if (!mainForm_ || std::exchange(mainFormHidden_, true))
+        return;
+    // An owned window minimised on its own would become a caption stub above the task bar; hidden,
+    // it keeps its size and place for the restore, and nothing is laid out.
+    mainForm_->RememberFocus();
+    ShowWindow(mainForm_->Handle(), SW_HIDE);
+    if (events_)
+        events_->ApplicationMinimized();
+}
+
+void Win32AppWindow::ShowMainForm()
+{
+    if (!mainForm_ || !std::exchange(mainFormHidden_, false))
+        return;
+    // Minimised from outside, the form is iconic as well: restoring brings back its size before.
+    const HWND main = mainForm_->Handle();
+    ShowWindow(main, IsIconic(main) ? SW_RESTORE : SW_SHOW);
 }
 
 void Win32AppWindow::ActivateMainForm()
@@ -82,9 +98,8 @@ void Win32AppWindow::ActivateMainForm()
         return;
     SetForegroundWindow(main);
     SetActiveWindow(main);
-    if (focusBeforeMinimize_ && IsWindow(focusBeforeMinimize_) && IsChild(main, focusBeforeMinimize_))
-        SetFocus(focusBeforeMinimize_);
-    focusBeforeMinimize_ = nullptr;
+    // The form may have been active already, when no activation brings the focus back.
+    mainForm_->RestoreFocus();
 }
 
 LRESULT CALLBACK Win32AppWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -113,9 +128,17 @@ LRESULT Win32AppWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED)
+            HideMainForm();
+        else if (mainFormHidden_) {
+            ShowMainForm();
+            ActivateMainForm();
+        }
+        return 0;
     case WM_ACTIVATE:
         // The application window has nothing to use the activation for; the main form has.
-        if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(handle_))
+        if (LOWORD(wParam) != WA_INACTIVE && !Minimized())
             ActivateMainForm();
         return 0;
     case WM_DESTROY:

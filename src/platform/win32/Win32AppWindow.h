@@ -25,6 +25,7 @@ public:
     void CaptionChanged(Win32FormWindow& form);
     void Forget(Win32FormWindow& form) noexcept;
     bool IsMainForm(const Win32FormWindow& form) const noexcept { return &form == mainForm_; }
+    bool Minimized() const noexcept { return IsIconic(handle_) != FALSE; }
 
     // Hides the main form and minimises this window; the control with the focus is remembered.
     void MinimizeApplication();
@@ -35,9 +36,12 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void ActivateMainForm();
+    // This window was minimised or restored, by whatever route: the main form follows.
+    void HideMainForm();
+    void ShowMainForm();
 
     HWND handle_ = nullptr;
     Win32FormWindow* mainForm_ = nullptr;
     ApplicationEvents* events_ = nullptr;
-    HWND focusBeforeMinimize_ = nullptr;
+    bool mainFormHidden_ = false;
 };

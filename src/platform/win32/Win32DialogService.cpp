@@ -15,6 +15,20 @@ UINT IconFlags(DialogIcon icon)
     return 0;
 }
 
+// Shows a box and gives the activation back afterwards. The box disables the windows it blocks,
+// which takes the focus away before the form hears of its deactivation: noted first, the focus
+// goes back to its control when the form is active again. A box without owner closes while every
+// window of the thread is still disabled, so the system activates none of them.
+void ShowBox(HWND owner, std::string_view title, std::string_view text, UINT flags)
+{
+    const HWND active = GetActiveWindow();
+    if (Win32FormWindow* form = Win32FormWindow::Containing(GetFocus()))
+        form->RememberFocus();
+    MessageBoxW(owner, ToWide(text).c_str(), ToWide(title).c_str(), flags);
+    if (active && IsWindow(active) && IsWindowVisible(active) && GetActiveWindow() != active)
+        SetForegroundWindow(active);
+}
+
 } // namespace
 
 void Win32DialogService::ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
@@ -23,11 +37,10 @@ void Win32DialogService::ShowMessageBox(std::string_view title, std::string_view
     auto* form = dynamic_cast<Win32FormWindow*>(owner);
     // Without an owner the box is modal to every window of the GUI thread.
     const UINT modality = form ? 0 : MB_TASKMODAL;
-    MessageBoxW(form ? form->Handle() : nullptr, ToWide(text).c_str(), ToWide(title).c_str(),
-                MB_OK | IconFlags(icon) | modality);
+    ShowBox(form ? form->Handle() : nullptr, title, text, MB_OK | IconFlags(icon) | modality);
 }
 
 void Win32DialogService::ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon)
 {
-    MessageBoxW(appWindow_.Handle(), ToWide(text).c_str(), ToWide(title).c_str(), MB_OK | IconFlags(icon));
+    ShowBox(appWindow_.Handle(), title, text, MB_OK | IconFlags(icon));
 }

@@ -229,6 +229,24 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         Resized(wParam == SIZE_MINIMIZED, LOWORD(lParam), HIWORD(lParam));
         return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            RememberFocus();
+        // The default gives the focus to the form itself, unless minimised.
+        DefWindowProcW(handle_, message, wParam, lParam);
+        if (LOWORD(wParam) != WA_INACTIVE)
+            Activated();
+        return 0;
+    case WM_SETFOCUS:
+        // The form itself takes no typing; the system hands it the focus on activation and
+        // after a restore from the minimised state.
+        RestoreFocus();
+        return 0;
+    case WM_SHOWWINDOW:
+        // A non-zero lParam: shown along with the owner, not by a call for this window.
+        if (wParam && lParam == 0)
+            RestoreMinimizedApplication();
+        return DefWindowProcW(handle_, message, wParam, lParam);
     case WM_CLOSE:
         // The form decides; the window stays until the form destroys it.
         RequestClose();
@@ -259,6 +277,11 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 void Win32FormWindow::Resized(bool minimized, int clientWidth, int clientHeight)
 {
+    // However the main form came to be minimised (a call from outside, a size message), the
+    // application minimises as a whole, as by the minimise box; posted, since the system is
+    // still changing this window's state.
+    if (minimized && appWindow_.IsMainForm(*this))
+        PostMessageW(appWindow_.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     const double scale = CurrentScale();
     const WindowSizes sizes{.Outer = GetOuterSize(),
                             .Client = {DpiScale::ToLogical(clientWidth, scale), DpiScale::ToLogical(clientHeight, scale)},
@@ -267,6 +290,38 @@ void Win32FormWindow::Resized(bool minimized, int clientWidth, int clientHeight)
     guard_.Run([&] { events_.WindowResized(sizes); });
     if (HDWP batch = std::exchange(batch_, nullptr))
         EndDeferWindowPos(batch);
+}
+
+void Win32FormWindow::Activated()
+{
+    RestoreMinimizedApplication();
+    RestoreFocus();
+    guard_.Run([&] { events_.WindowActivated(); });
+}
+
+void Win32FormWindow::RestoreMinimizedApplication()
+{
+    // Posted: the system is still showing or activating this window.
+    if (appWindow_.IsMainForm(*this) && appWindow_.Minimized())
+        PostMessageW(appWindow_.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+}
+
+void Win32FormWindow::RememberFocus()
+{
+    const HWND focus = GetFocus();
+    if (focus && IsChild(handle_, focus))
+        focusWhileInactive_ = focus;
+}
+
+void Win32FormWindow::RestoreFocus()
+{
+    if (IsIconic(handle_) || appWindow_.Minimized() || GetActiveWindow() != handle_)
+        return;
+    const HWND focus = GetFocus();
+    const bool controlFocused = focus && focus != handle_ && IsChild(handle_, focus);
+    const HWND remembered = focusWhileInactive_;
+    if (!controlFocused && remembered && IsWindow(remembered) && IsChild(handle_, remembered))
+        SetFocus(remembered);
 }
 
 void Win32FormWindow::DpiChanged(int dpi)

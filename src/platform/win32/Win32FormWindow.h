@@ -43,6 +43,12 @@ public:
     const std::wstring& Caption() const noexcept { return caption_; }
     void PressTab(bool backward);
     void RequestClose();
+    // Notes the control with the focus, to be given it back at the next activation; the note stays
+    // when the focus is on no control of this form, as after a modal box has disabled the form.
+    void RememberFocus();
+    // Gives the remembered control the focus while the active form has it on no control, unless
+    // the program is minimised.
+    void RestoreFocus();
 
     // Moves a child to logical bounds at the current scale; during a resize all moves of one size
     // change go out in one batch, so the children never show half moved.
@@ -55,6 +61,10 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // A size message: the client size in pixels as the message gives it.
     void Resized(bool minimized, int clientWidth, int clientHeight);
+    void Activated();
+    // The main form shown or activated from outside while the application is minimised restores
+    // the application, as its task-bar button does.
+    void RestoreMinimizedApplication();
     void DpiChanged(int dpi);
     void ApplyClientPixels(int width, int height, int dpi);
     void EraseBackground(HDC context);
@@ -72,6 +82,7 @@ private:
     // Measured the first time it is needed, then kept until a DPI change replaces it.
     mutable std::optional<int> dpi_;
     HDWP batch_ = nullptr;
+    HWND focusWhileInactive_ = nullptr;
     // The window system sends size messages while the window is created, before the form can take them.
     bool created_ = false;
     std::vector<Win32Control*> controls_;

@@ -25,7 +25,10 @@ Win32Platform::WindowClasses::WindowClasses()
     Win32FormWindow::RegisterWindowClass(instance, icon, smallIcon);
 }
 
-Win32Platform::Win32Platform() : look_(WindowsLook::ForRunningSystem()) {}
+Win32Platform::Win32Platform(WindowsVersion version)
+    : version_(version), look_(WindowsLook::ForVersion(version.Major, version.Minor))
+{
+}
 
 Win32Platform::~Win32Platform() = default;
 
@@ -34,7 +37,7 @@ void Win32Platform::InitializeServices()
     if (com_.Attempted())
         return;
     com_ = StartCom();
-    windowsRuntime_ = StartWindowsRuntime(TrueWindowsVersion());
+    windowsRuntime_ = StartWindowsRuntime(version_);
 }
 
 void Win32Platform::SetApplicationEvents(ApplicationEvents* events)

@@ -5,6 +5,7 @@
 #include "platform/win32/Win32DialogService.h"
 #include "platform/win32/Win32EventLoop.h"
 #include "platform/win32/StartedService.h"
+#include "platform/win32/WindowsVersion.h"
 #include "ui/platform/Platform.h"
 
 #include <memory>
@@ -15,7 +16,8 @@ struct WindowsLook;
 // the message loop, the message box and the executable's own RCDATA resources.
 class Win32Platform final : public Platform {
 public:
-    Win32Platform();
+    // The version decides the look and which services start; the true one unless a test fakes it.
+    explicit Win32Platform(WindowsVersion version = TrueWindowsVersion());
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
@@ -28,12 +30,15 @@ public:
     std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) override;
     std::string ModuleName() const override;
 
+    const StartedService& WindowsRuntime() const noexcept { return windowsRuntime_; }
+
 private:
     // Registers the window classes, which the application window needs before it is created.
     struct WindowClasses {
         WindowClasses();
     };
 
+    WindowsVersion version_;
     const WindowsLook& look_;
     // Declared before the windows, so that they are undone after the windows are gone, the
     // Windows Runtime before COM.

@@ -1,7 +1,5 @@
 #include "platform/win32/WindowsLook.h"
 
-#include "platform/win32/WindowsVersion.h"
-
 namespace {
 
 const WindowsLook kWin10{"win10style", 0xFF, 0xFF, 0xFF};
@@ -17,10 +15,4 @@ const WindowsLook& WindowsLook::ForVersion(unsigned major, unsigned minor) noexc
     if (major == 6 && minor >= 2)
         return kWin8;
     return kWin7;
-}
-
-const WindowsLook& WindowsLook::ForRunningSystem() noexcept
-{
-    const WindowsVersion version = TrueWindowsVersion();
-    return ForVersion(version.Major, version.Minor);
 }

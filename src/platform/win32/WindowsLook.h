@@ -13,6 +13,4 @@ struct WindowsLook {
 
     // 10 and later: "win10style"; 6.2 and 6.3: "win8style"; earlier: "win7style".
     static const WindowsLook& ForVersion(unsigned major, unsigned minor) noexcept;
-    // The version as the kernel reports it, ignoring the manifest's supported-systems list.
-    static const WindowsLook& ForRunningSystem() noexcept;
 };

@@ -24,6 +24,8 @@ public:
     virtual void TabPressed(bool backward) = 0;
     // A native control's own click (a pressed button).
     virtual void ControlClicked(NativeControl& control) = 0;
+    // The window became the active one (where the platform reports activation).
+    virtual void WindowActivated() {}
 };
 
 // The native top-level window of a form.

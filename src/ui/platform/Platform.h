@@ -49,6 +49,8 @@ public:
     virtual ~ApplicationEvents() = default;
     // The application's own hidden window (where the platform has one) was destroyed.
     virtual void ApplicationWindowDestroyed() = 0;
+    // The application was minimised as a whole: none of its forms is shown.
+    virtual void ApplicationMinimized() = 0;
 };
 
 // One implementation of the window system per build: headless, Qt or Win32.

@@ -1,9 +1,12 @@
 #include "Cases.h"
+#include "Input.h"
 #include "RunningApp.h"
+#include "ThrowingDemo.h"
 
 #include <windows.h>
 
 #include <cstdlib>
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -143,7 +146,46 @@ bool ReportedAndDismissed(Checks* checks, const RunningApp& app, HWND form, HWND
     ok &= expect(BoxGone(probe.Box), "OK dismisses the box");
     ok &= expect(WaitUntil([form] { return IsWindowEnabled(form) != FALSE; }) && IsWindowVisible(form),
                  "the form is still there and usable");
+    ok &= expect(WaitUntil([&] { return FocusInThreadOf(form) == button; }, 10000),
+                 "the pressed button has the focus again");
     return ok;
+}
+
+// Real keys reach the control that has the focus back: Space presses the focused button again.
+void CheckKeysAfterBox(Checks& checks, const RunningApp& app, HWND form, HWND button)
+{
+    PressKey(VK_SPACE);
+    const MessageBoxProbe probe = WaitForBox(app, L"Error");
+    if (!checks.Expect(probe.Box != nullptr, "after a box, Space presses the focused button: its box appears"))
+        return;
+    PressOk(probe.Box);
+    checks.Expect(BoxGone(probe.Box) && WaitUntil([&] { return FocusInThreadOf(form) == button; }, 10000),
+                  "dismissed, the button has the focus again");
+}
+
+// While the program is minimised no form is active: the box belongs to the application window.
+// Restored, the form is active again and owns the next box.
+void CheckBoxWhileMinimized(Checks& checks, const RunningApp& app, HWND form, HWND button)
+{
+    const HWND appWindow = GetWindow(form, GW_OWNER);
+    const HWND focus = FocusInThreadOf(form);
+    PostMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    if (!checks.Expect(WaitUntil([&] { return IsIconic(appWindow) && !IsWindowVisible(form); }),
+                       "minimised: the application window is iconic and the form hidden"))
+        return;
+    PostMessageW(form, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    const MessageBoxProbe probe = WaitForBox(app, L"Error");
+    if (!checks.Expect(probe.Box != nullptr, "minimised: a failing handler's box appears"))
+        return;
+    checks.Expect(GetWindow(probe.Box, GW_OWNER) == appWindow, "minimised: the box is owned by the application window");
+    PressOk(probe.Box);
+    checks.Expect(BoxGone(probe.Box), "minimised: OK dismisses it");
+    PostMessageW(appWindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+    checks.Expect(WaitUntil([&] { return IsWindowVisible(form) && !IsIconic(appWindow); }),
+                  "restored: the form is back");
+    checks.Expect(WaitUntil([&] { return FocusInThreadOf(form) == focus; }, 10000),
+                  "restored: the control that had the focus has it again");
+    ReportedAndDismissed(&checks, app, form, button, "restored: ");
 }
 
 void CheckRepeatedFailures(Checks& checks, const RunningApp& app, HWND form, HWND button)
@@ -172,11 +214,19 @@ void CheckForeignThrow(Checks& checks, const RunningApp& app, HWND form, HWND bu
         return;
     checks.Expect(probe.Text.rfind(L"Exception ", 0) == 0 && probe.Text.find(L"ThrowingDemo.exe") != std::wstring::npos,
                   "it names the module: \"" + ToUtf8(probe.Text) + "\"");
+    const std::size_t at = probe.Text.find(L" at ");
+    const auto reported = at == std::wstring::npos ? 0 : std::wcstoull(probe.Text.c_str() + at + 4, nullptr, 16);
+    const auto thrower = reinterpret_cast<std::uintptr_t>(GetPropW(form, kThrowForeignProperty));
+    checks.Expect(thrower && reported > thrower && reported <= thrower + kThrowForeignReach,
+                  "it names the address in the function that raised the object: " + std::to_string(reported) +
+                      ", that function at " + std::to_string(thrower));
     checks.Expect(GetWindow(probe.Box, GW_OWNER) == nullptr, "the generic report has no owner");
     CheckErrorIcon(checks, probe, "generic report: ");
     PressOk(probe.Box);
     checks.Expect(BoxGone(probe.Box), "OK dismisses it");
     checks.Expect(IsWindowVisible(form) != FALSE, "the form is still there");
+    checks.Expect(WaitUntil([&] { return FocusInThreadOf(form) == button; }, 10000),
+                  "the pressed button has the focus again");
 }
 
 } // namespace
@@ -216,7 +266,9 @@ void CheckFailingHandlers(Checks& checks, const DriverPaths& paths)
     if (!checks.Expect(thrower && foreign && end, "its form with three buttons appears"))
         return;
     CheckRepeatedFailures(checks, app, form, thrower);
+    CheckKeysAfterBox(checks, app, form, thrower);
     CheckForeignThrow(checks, app, form, foreign);
+    CheckBoxWhileMinimized(checks, app, form, thrower);
 
     RECT before{};
     GetWindowRect(form, &before);

@@ -6,7 +6,6 @@ namespace {
 
 struct Search {
     DWORD ProcessId;
-    const wchar_t* ClassName;
     std::vector<HWND> Found;
 };
 
@@ -15,9 +14,17 @@ BOOL CALLBACK Collect(HWND window, LPARAM context)
     auto& search = *reinterpret_cast<Search*>(context);
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    if (processId == search.ProcessId && ClassOf(window) == search.ClassName)
+    if (processId == search.ProcessId)
         search.Found.push_back(window);
     return TRUE;
+}
+
+// Every top-level window of the process.
+std::vector<HWND> ProcessWindows(DWORD processId)
+{
+    Search search{processId, {}};
+    EnumWindows(&Collect, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
 }
 
 } // namespace
@@ -30,6 +37,27 @@ std::wstring WindowText(HWND window)
     const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
+}
+
+std::vector<HWND> TaskBarWindows(DWORD processId)
+{
+    std::vector<HWND> windows;
+    for (HWND window : ProcessWindows(processId)) {
+        const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        const bool listed =
+            (exStyle & WS_EX_APPWINDOW) || (!GetWindow(window, GW_OWNER) && !(exStyle & WS_EX_TOOLWINDOW));
+        if (IsWindowVisible(window) && listed)
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+HWND FocusInThreadOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
 }
 
 std::wstring ClassOf(HWND window)
@@ -51,7 +79,13 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
     while (!condition()) {
         if (GetTickCount() - start > timeoutMs)
             return false;
-        Sleep(20);
+        // The driver's own windows, when it has any, go on handling their messages meanwhile.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
     return true;
 }
@@ -80,9 +114,9 @@ RunningApp::~RunningApp()
 
 std::vector<HWND> RunningApp::TopLevelWindows(const wchar_t* className) const
 {
-    Search search{process_.dwProcessId, className, {}};
-    EnumWindows(&Collect, reinterpret_cast<LPARAM>(&search));
-    return search.Found;
+    std::vector<HWND> windows = ProcessWindows(process_.dwProcessId);
+    std::erase_if(windows, [className](HWND window) { return ClassOf(window) != className; });
+    return windows;
 }
 
 HWND RunningApp::WaitForWindow(const wchar_t* className, const std::wstring& title, DWORD timeoutMs) const

@@ -20,6 +20,7 @@ public:
 
     bool Started() const noexcept { return process_.hProcess != nullptr; }
     DWORD ThreadId() const noexcept { return process_.dwThreadId; }
+    DWORD ProcessId() const noexcept { return process_.dwProcessId; }
     // A visible top-level window of this process with the class and exact title; waits for it.
     HWND WaitForWindow(const wchar_t* className, const std::wstring& title, DWORD timeoutMs = kStartTimeoutMs) const;
     // Every top-level window of the process with the class, visible or not.
@@ -34,7 +35,12 @@ private:
 };
 
 std::wstring WindowText(HWND window);
+// The process's windows that a task bar shows a button for: visible top-level windows that are
+// application windows or neither owned nor tool windows.
+std::vector<HWND> TaskBarWindows(DWORD processId);
 std::wstring ClassOf(HWND window);
+// The window with the keyboard focus in the thread of the given window.
+HWND FocusInThreadOf(HWND window);
 // Waits until the window's thread has handled everything sent before.
 void Settle(HWND window);
 // Polls the condition until it holds; false on a time-out.

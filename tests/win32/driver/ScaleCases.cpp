@@ -1,4 +1,5 @@
 #include "Cases.h"
+#include "ExpectedLook.h"
 
 #include "platform/win32/DpiScale.h"
 #include "platform/win32/WindowsLook.h"
@@ -34,15 +35,11 @@ void CheckScaleArithmetic(Checks& checks, const DriverPaths& /*paths*/)
     checks.Expect(DpiScale::FromDpi(0) == 1.0, "an unknown DPI counts as scale 1");
     checks.Expect(DpiScale::Same(2.0, 2.00005) && !DpiScale::Same(2.0, 2.0002), "equal scales within 0.0001");
 
-    struct LookRow {
-        unsigned Major;
-        unsigned Minor;
-        std::string_view Name;
-    };
-    const LookRow lookRows[] = {{11, 0, "win10style"}, {10, 0, "win10style"}, {6, 3, "win8style"},
-                                {6, 2, "win8style"},   {6, 1, "win7style"},   {6, 0, "win7style"}};
-    for (const LookRow& row : lookRows)
-        checks.Expect(WindowsLook::ForVersion(row.Major, row.Minor).Name == row.Name,
+    for (const ExpectedLook& row : ExpectedLooks()) {
+        const WindowsLook& look = WindowsLook::ForVersion(row.Major, row.Minor);
+        checks.Expect(look.Name == row.Name &&
+                          RGB(look.BackgroundRed, look.BackgroundGreen, look.BackgroundBlue) == row.Background,
                       "Windows " + std::to_string(row.Major) + "." + std::to_string(row.Minor) + " gets " +
-                          std::string(row.Name));
+                          std::string(row.Name) + " and its background");
+    }
 }

@@ -1,6 +1,8 @@
 #include "Cases.h"
 
 #include "platform/win32/ProcessServices.h"
+#include "platform/win32/Win32Platform.h"
+#include "ui/Application.h"
 
 #include <objbase.h>
 
@@ -58,4 +60,21 @@ void CheckProcessServices(Checks& checks, const DriverPaths& /*paths*/)
         checks.Expect(com.Succeeded() && !OutsideApartment(), "COM starts in an apartment");
     }
     checks.Expect(OutsideApartment(), "and its end leaves it");
+
+    // The application's start-up starts the Windows Runtime where the system version has it.
+    struct VersionRow {
+        WindowsVersion Version;
+        bool Starts;
+    };
+    const VersionRow versions[] = {{{6, 1}, false}, {{6, 2}, true}, {{10, 0}, true}};
+    for (const VersionRow& row : versions) {
+        Win32Platform platform(row.Version);
+        TApplication application(platform);
+        application.Initialize();
+        const StartedService& runtime = platform.WindowsRuntime();
+        checks.Expect(runtime.Attempted() == row.Starts && runtime.Succeeded() == row.Starts,
+                      "Initialize on Windows " + std::to_string(row.Version.Major) + "." +
+                          std::to_string(row.Version.Minor) + (row.Starts ? " starts" : " does not start") +
+                          " the Windows Runtime");
+    }
 }

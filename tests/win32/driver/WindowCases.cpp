@@ -1,8 +1,8 @@
 #include "Cases.h"
+#include "ExpectedLook.h"
 #include "FormProbe.h"
+#include "Input.h"
 #include "RunningApp.h"
-
-#include "platform/win32/WindowsLook.h"
 
 #include <windows.h>
 
@@ -15,7 +15,6 @@ const wchar_t* const kFormClass = L"AnchorDemoForm";
 const wchar_t* const kAppWindowClass = L"AnchorDemoApplication";
 
 namespace {
-
 
 // The layout is a function of the client size alone; a window manager may still be adjusting the
 // size, so the check waits briefly for client size and controls to agree.
@@ -122,7 +121,8 @@ void CheckFirstShowing(Checks& checks, const FormProbe& probe)
                   "no control has the focus at first");
 }
 
-// The form's background as the screen shows it, at a point that no control covers.
+// The form's background as the screen shows it, at a point that no control covers, against the
+// look this Windows version calls for.
 void CheckLook(Checks& checks, const FormProbe& probe)
 {
     POINT point{4, 20};
@@ -130,9 +130,10 @@ void CheckLook(Checks& checks, const FormProbe& probe)
     HDC screen = GetDC(nullptr);
     const COLORREF shown = GetPixel(screen, point.x, point.y);
     ReleaseDC(nullptr, screen);
-    const WindowsLook& look = WindowsLook::ForRunningSystem();
-    checks.Expect(shown == RGB(look.BackgroundRed, look.BackgroundGreen, look.BackgroundBlue),
-                  "the form shows the background of " + std::string(look.Name) + ", the look of this Windows version");
+    const OSVERSIONINFOW version = RunningWindowsVersion();
+    const ExpectedLook& look = ExpectedLookFor(version.dwMajorVersion, version.dwMinorVersion);
+    checks.Expect(shown == look.Background, std::string("the form shows the background of ") + look.Name +
+                                                ", the look of this Windows version");
 }
 
 void CheckFrames(Checks& checks, HWND form, HWND appWindow)
@@ -248,6 +249,124 @@ void CheckMinimizeAndRestore(Checks& checks, const FormProbe& probe, HWND appWin
     checks.Expect(WaitUntil([&] { return probe.Active() == form; }), "activating the application activates the form");
 }
 
+// A top-level window of the driver's own, for the user to switch to and away from.
+class OtherWindow {
+public:
+    OtherWindow()
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"DriverOtherWindow";
+        RegisterClassW(&windowClass);
+        handle_ = CreateWindowExW(0, windowClass.lpszClassName, L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                  1100, 800, 400, 300, nullptr, nullptr, windowClass.hInstance, nullptr);
+    }
+    ~OtherWindow() { DestroyWindow(handle_); }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+
+    HWND Handle() const noexcept { return handle_; }
+
+private:
+    HWND handle_ = nullptr;
+};
+
+// The control with the focus takes real typing: the text arrives in it.
+bool TypingArrives(HWND control, const std::wstring& text)
+{
+    TypeText(text);
+    return WaitUntil([&] {
+        const std::wstring now = WindowText(control);
+        return now.size() >= text.size() && now.compare(now.size() - text.size(), text.size(), text) == 0;
+    }, 10000);
+}
+
+// Switching to another window and back, by each way a user has, gives the focus back to the
+// control that had it; typing then arrives there.
+void CheckFocusKeptAcrossActivation(Checks& checks, const FormProbe& probe, HWND appWindow)
+{
+    const OtherWindow other;
+    struct Route {
+        const char* Name;
+        HWND Control;
+        std::function<void()> Back;
+    };
+    const Route routes[] = {
+        {"a click on the form's title bar", probe.Memo(), [&] { ClickAt(CaptionPoint(probe.Form())); }},
+        {"the task bar activating the application window", probe.Edit(), [&] { SetForegroundWindow(appWindow); }},
+        {"the window switcher activating the form", probe.Memo(), [&] { SetForegroundWindow(probe.Form()); }},
+    };
+    for (const Route& route : routes) {
+        const std::string at = std::string("back by ") + route.Name + ": ";
+        ClickAt(CentreOf(route.Control));
+        if (!checks.Expect(WaitUntil([&] { return probe.Focus() == route.Control; }, 10000),
+                           at + "a click puts the focus into the control"))
+            continue;
+        ClickAt(CentreOf(other.Handle()));
+        checks.Expect(WaitUntil([&] { return GetForegroundWindow() == other.Handle(); }, 10000),
+                      at + "a click into another window activates it");
+        route.Back();
+        checks.Expect(WaitUntil([&] { return probe.Active() == probe.Form() && GetForegroundWindow() == probe.Form(); },
+                                10000),
+                      at + "the form is the active and foreground window");
+        Settle(probe.Form());
+        checks.Expect(WaitUntil([&] { return probe.Focus() == route.Control; }, 10000),
+                      at + "the control that had the focus has it again");
+        checks.Expect(TypingArrives(route.Control, L"k7"), at + "typed text arrives in it");
+    }
+}
+
+// Every way of minimising ends as the minimise box does: one task-bar button, the form hidden,
+// no control moved; every way of restoring brings the form back at its size with the focus.
+void CheckMinimizeRoutes(Checks& checks, const FormProbe& probe, HWND appWindow, DWORD processId)
+{
+    const HWND form = probe.Form();
+    struct Route {
+        const char* Minimize;
+        std::function<void()> DoMinimize;
+        const char* Restore;
+        std::function<void()> DoRestore;
+    };
+    const auto command = [](HWND window, WPARAM which) { return [=] { SystemCommand(window, which); }; };
+    const auto show = [](HWND window, int how) { return [=] { ShowWindow(window, how); }; };
+    const Route routes[] = {
+        {"the minimise box", command(form, SC_MINIMIZE), "ShowWindow(SW_RESTORE) on the form", show(form, SW_RESTORE)},
+        {"ShowWindow(SW_MINIMIZE) on the form", show(form, SW_MINIMIZE), "the task-bar button",
+         command(appWindow, SC_RESTORE)},
+        {"ShowWindow(SW_MINIMIZE) on the application window", show(appWindow, SW_MINIMIZE),
+         "ShowWindow(SW_RESTORE) on the application window", show(appWindow, SW_RESTORE)},
+        {"a SIZE_MINIMIZED size message to the form",
+         [=] { SendMessageW(form, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(160, 0)); }, "ShowWindow(SW_RESTORE) on the form",
+         show(form, SW_RESTORE)},
+    };
+    for (const Route& route : routes) {
+        const std::string at = std::string("minimised by ") + route.Minimize + ", restored by " + route.Restore + ": ";
+        ClickAt(CentreOf(probe.Memo()));
+        WaitUntil([&] { return probe.Focus() == probe.Memo(); }, 10000);
+        const ControlRects before = probe.Rects();
+        route.DoMinimize();
+        checks.Expect(WaitUntil([&] { return IsIconic(appWindow) && !IsWindowVisible(form); }),
+                      at + "the application window is minimised and the form hidden");
+        Settle(form);
+        checks.ExpectEqual(static_cast<long long>(TaskBarWindows(processId).size()), 1,
+                           at + "task-bar windows while minimised");
+        checks.Expect(FormProbe::Same(probe.Rects(), before), at + "minimising moves no control");
+        route.DoRestore();
+        const bool shown = WaitUntil([&] { return IsWindowVisible(form) && !IsIconic(form) && !IsIconic(appWindow); });
+        checks.Expect(shown, at + "the form is shown again, not minimised: visible " +
+                                 std::to_string(IsWindowVisible(form)) + ", minimised " +
+                                 std::to_string(IsIconic(form)) + ", application window minimised " +
+                                 std::to_string(IsIconic(appWindow)));
+        checks.Expect(WaitUntil([&] { return probe.ClientSize().cx == 529 && probe.ClientSize().cy == 312; }),
+                      at + "its client area is 529x312 again");
+        checks.Expect(FormProbe::Same(probe.Rects(), before), at + "restoring moves no control");
+        checks.ExpectEqual(static_cast<long long>(TaskBarWindows(processId).size()), 1, at + "task-bar windows");
+        checks.Expect(WaitUntil([&] { return probe.Focus() == probe.Memo(); }, 10000),
+                      at + "Memo1 has the focus again");
+    }
+}
+
 // A DPI change while running: the window doubles in place and keeps its logical layout.
 void CheckDpiChange(Checks& checks, const FormProbe& probe)
 {
@@ -292,8 +411,11 @@ void CheckRunningWindow(Checks& checks, const DriverPaths& paths)
     CheckFrames(checks, started.Form, appWindow);
     CheckFocusOrder(checks, probe);
     CheckResizing(checks, probe);
-    if (appWindow)
+    if (appWindow) {
         CheckMinimizeAndRestore(checks, probe, appWindow);
+        CheckFocusKeptAcrossActivation(checks, probe, appWindow);
+        CheckMinimizeRoutes(checks, probe, appWindow, started.App.ProcessId());
+    }
     CheckDpiChange(checks, probe);
 
     // The close arrives while the program waits in its loop, as a sent message.

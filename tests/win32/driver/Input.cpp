@@ -1,0 +1,72 @@
+#include "Input.h"
+
+#include <vector>
+
+namespace {
+
+void Send(std::vector<INPUT>& inputs)
+{
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT Key(WORD key, WCHAR character, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = character;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+INPUT Mouse(POINT screen, DWORD flags)
+{
+    // Absolute positions are given in 1/65536 of the primary screen.
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+} // namespace
+
+void TypeText(const std::wstring& text)
+{
+    std::vector<INPUT> inputs;
+    for (wchar_t c : text) {
+        inputs.push_back(Key(0, c, KEYEVENTF_UNICODE));
+        inputs.push_back(Key(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    Send(inputs);
+}
+
+void PressKey(WORD key)
+{
+    std::vector<INPUT> inputs{Key(key, 0, 0), Key(key, 0, KEYEVENTF_KEYUP)};
+    Send(inputs);
+}
+
+void ClickAt(POINT screen)
+{
+    std::vector<INPUT> inputs{Mouse(screen, MOUSEEVENTF_MOVE), Mouse(screen, MOUSEEVENTF_LEFTDOWN),
+                              Mouse(screen, MOUSEEVENTF_LEFTUP)};
+    Send(inputs);
+}
+
+POINT CaptionPoint(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    return {outer.left + 40, (outer.top + client.y) / 2};
+}
+
+POINT CentreOf(HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Real input through the system's input queue, as from a keyboard and a mouse: it reaches whatever
+// window the system routes it to, the foreground window's focus for keys.
+void TypeText(const std::wstring& text);
+void PressKey(WORD key);
+void ClickAt(POINT screen);
+// A point on the window's caption, clear of its buttons.
+POINT CaptionPoint(HWND window);
+// The centre of the window, in screen coordinates.
+POINT CentreOf(HWND window);
