@@ -55,6 +55,25 @@ void ClickAt(POINT screen)
     Send(inputs);
 }
 
+void ClickCaption(HWND window)
+{
+    ClickAt(CaptionPoint(window));
+    // A press on the caption starts the system's move loop, which ends at the release; when the
+    // loop began only after the release had been read, it waits for another.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (!GetGUIThreadInfo(thread, &info) || !(info.flags & GUI_INMOVESIZE))
+            return;
+        if (attempt == 50) {
+            std::vector<INPUT> release{Mouse(CaptionPoint(window), MOUSEEVENTF_LEFTUP)};
+            Send(release);
+        }
+        Sleep(20);
+    }
+}
+
 POINT CaptionPoint(HWND window)
 {
     RECT outer{};

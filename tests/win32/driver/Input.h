@@ -9,6 +9,8 @@
 void TypeText(const std::wstring& text);
 void PressKey(WORD key);
 void ClickAt(POINT screen);
+// A click on the window's caption, as to activate it, that leaves no move loop behind.
+void ClickCaption(HWND window);
 // A point on the window's caption, clear of its buttons.
 POINT CaptionPoint(HWND window);
 // The centre of the window, in screen coordinates.

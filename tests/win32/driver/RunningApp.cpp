@@ -79,13 +79,7 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
     while (!condition()) {
         if (GetTickCount() - start > timeoutMs)
             return false;
-        // The driver's own windows, when it has any, go on handling their messages meanwhile.
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        MSG message{};
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        Sleep(20);
     }
     return true;
 }

@@ -211,7 +211,7 @@ void CheckResizing(Checks& checks, const FormProbe& probe)
 
     SystemCommand(form, SC_MAXIMIZE);
     checks.Expect(WaitUntil([&] { return IsZoomed(form) != FALSE; }), "maximised");
-    checks.Expect(probe.ClientSize().cx > 529, "maximised: the client area grew");
+    checks.Expect(WaitUntil([&] { return probe.ClientSize().cx > 529; }), "maximised: the client area grew");
     ExpectLayoutFollows(checks, probe, 1, "maximised");
     SystemCommand(form, SC_RESTORE);
     checks.Expect(WaitUntil([&] { return !IsZoomed(form); }), "restored from maximised");
@@ -249,26 +249,56 @@ void CheckMinimizeAndRestore(Checks& checks, const FormProbe& probe, HWND appWin
     checks.Expect(WaitUntil([&] { return probe.Active() == form; }), "activating the application activates the form");
 }
 
-// A top-level window of the driver's own, for the user to switch to and away from.
+// A top-level window for the user to switch to and away from, as another program's: it has a
+// thread of its own that handles its messages whatever the driver is doing.
 class OtherWindow {
 public:
     OtherWindow()
     {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"DriverOtherWindow";
-        RegisterClassW(&windowClass);
-        handle_ = CreateWindowExW(0, windowClass.lpszClassName, L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                  1100, 800, 400, 300, nullptr, nullptr, windowClass.hInstance, nullptr);
+        ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, &OtherWindow::Run, this, 0, nullptr);
+        WaitForSingleObject(ready_, 30000);
     }
-    ~OtherWindow() { DestroyWindow(handle_); }
+    ~OtherWindow()
+    {
+        PostMessageW(handle_, WM_CLOSE, 0, 0);
+        WaitForSingleObject(thread_, 30000);
+        CloseHandle(thread_);
+        CloseHandle(ready_);
+    }
     OtherWindow(const OtherWindow&) = delete;
     OtherWindow& operator=(const OtherWindow&) = delete;
 
     HWND Handle() const noexcept { return handle_; }
 
 private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_DESTROY)
+            PostQuitMessage(0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    static DWORD WINAPI Run(void* context)
+    {
+        auto& self = *static_cast<OtherWindow*>(context);
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &Procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"DriverOtherWindow";
+        RegisterClassW(&windowClass);
+        self.handle_ = CreateWindowExW(0, windowClass.lpszClassName, L"Another program",
+                                       WS_OVERLAPPEDWINDOW | WS_VISIBLE, 1100, 800, 400, 300, nullptr, nullptr,
+                                       windowClass.hInstance, nullptr);
+        SetEvent(self.ready_);
+        MSG message{};
+        while (GetMessageW(&message, nullptr, 0, 0) > 0)
+            DispatchMessageW(&message);
+        return 0;
+    }
+
+    HANDLE ready_ = nullptr;
+    HANDLE thread_ = nullptr;
     HWND handle_ = nullptr;
 };
 
@@ -293,7 +323,7 @@ void CheckFocusKeptAcrossActivation(Checks& checks, const FormProbe& probe, HWND
         std::function<void()> Back;
     };
     const Route routes[] = {
-        {"a click on the form's title bar", probe.Memo(), [&] { ClickAt(CaptionPoint(probe.Form())); }},
+        {"a click on the form's title bar", probe.Memo(), [&] { ClickCaption(probe.Form()); }},
         {"the task bar activating the application window", probe.Edit(), [&] { SetForegroundWindow(appWindow); }},
         {"the window switcher activating the form", probe.Memo(), [&] { SetForegroundWindow(probe.Form()); }},
     };
