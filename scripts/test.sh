@@ -38,7 +38,7 @@ case $windows_mode in
 NOTE: the Windows tests did not run the shipped 32-bit files." ;;
 esac
 
-printf '\nWindows tests, %s\n' "$windows_mode"
+printf '\nWindows tests ran: %s\n' "$windows_mode"
 if [ ${#failed[@]} -gt 0 ]; then
   printf '\nFailed: %s\n' "${failed[*]}"
   exit 1

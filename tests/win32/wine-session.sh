@@ -91,7 +91,8 @@ start() {
     prepare_prefix
     local wine bin mode
     choose_programs "$build32" "$build64"
-    echo "mode: $mode" | tee "$state/mode"
+    echo "mode: $mode"
+    echo "$mode" >"$state/mode"
     Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$state/display" >/dev/null 2>&1 &
     echo $! >"$state/xvfb.pid"
     for _ in $(seq 100); do [ -s "$state/display" ] && break; sleep 0.1; done
@@ -145,7 +146,7 @@ stop() {
 }
 
 case $command in
-mode) cat "$state/mode" 2>/dev/null || echo "mode: no Windows test session ran" ;;
+mode) cat "$state/mode" 2>/dev/null || echo "nothing (no session started)" ;;
 start) start "$@" ;;
 run) run "$@" ;;
 stop) stop ;;
