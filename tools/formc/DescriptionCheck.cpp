@@ -9,13 +9,13 @@
 namespace {
 class DescriptionChecker {
 public:
-    explicit DescriptionChecker(const CheckContext& context) : FContext(context) {}
+    explicit DescriptionChecker(const CheckContext& context) : context_(context) {}
 
     std::vector<DescriptionProblem> Check(const ObjectRecord& root)
     {
-        CheckProperties(root, *FContext.RootBase, root.ClassName);
+        CheckProperties(root, *context_.RootBase, root.ClassName);
         CheckChildren(root);
-        return std::move(FProblems);
+        return std::move(problems_);
     }
 
 private:
@@ -26,7 +26,7 @@ private:
                 CheckProperties(child, *info, info->Name);
             else
                 Report(child.Place,
-                       "unknown class " + child.ClassName + "; the classes known are " + ClassNames(FContext.Classes));
+                       "unknown class " + child.ClassName + "; the classes known are " + ClassNames(context_.Classes));
             CheckChildren(child);
         }
     }
@@ -55,7 +55,7 @@ private:
                    property.Name + " takes the name of a published method or nil, not " + DescribeKind(value));
             return;
         }
-        const auto& methods = FContext.Methods;
+        const auto& methods = context_.Methods;
         const auto named = [&](const std::string& method) { return SameText(method, value.AsIdent()); };
         if (methods && std::ranges::none_of(*methods, named))
             Report(property.ValuePlace,
@@ -65,14 +65,14 @@ private:
     const TClassInfo* FindKnownClass(std::string_view name) const
     {
         const auto named = [&](const TClassInfo* c) { return SameText(c->Name, name); };
-        const auto found = std::ranges::find_if(FContext.Classes, named);
-        return found == FContext.Classes.end() ? nullptr : *found;
+        const auto found = std::ranges::find_if(context_.Classes, named);
+        return found == context_.Classes.end() ? nullptr : *found;
     }
 
-    void Report(TextPlace place, std::string text) { FProblems.push_back({place, std::move(text)}); }
+    void Report(TextPlace place, std::string text) { problems_.push_back({place, std::move(text)}); }
 
-    const CheckContext& FContext;
-    std::vector<DescriptionProblem> FProblems;
+    const CheckContext& context_;
+    std::vector<DescriptionProblem> problems_;
 };
 }
 
