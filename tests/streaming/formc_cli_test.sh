@@ -7,7 +7,7 @@ formc=$1 form=$2 scratch=$3
 mkdir -p "$scratch"
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$formc" compile --methods FormCreate "$form" "$scratch/form.bin" || fail "compile"
+"$formc" compile --methods "FormClose, FormCreate" "$form" "$scratch/form.bin" || fail "compile"
 [ "$(wc -c < "$scratch/form.bin")" -eq 771 ] || fail "size"
 "$formc" print "$scratch/form.bin" > "$scratch/printed.form" || fail "print"
 cmp "$scratch/printed.form" "$form" || fail "printed text differs from $form"
@@ -28,7 +28,7 @@ printf '%s\n' "$scratch/checked.form:2:3: error: TForm1 has no property Colour" 
     fail "checked: $(cat "$scratch/err.txt")"
 [ ! -e "$scratch/checked.bin" ] || fail "checked: wrote output"
 
-"$formc" compile --methods FormClose "$form" "$scratch/other.bin" 2> "$scratch/err.txt"
+"$formc" compile --methods "FormClose; FormCreateNot,FormShow" "$form" "$scratch/other.bin" 2> "$scratch/err.txt"
 [ $? -eq 1 ] || fail "methods: exit code"
 grep -qx "$form:10:14: error: OnCreate names FormCreate, which the form does not publish" "$scratch/err.txt" ||
     fail "methods: $(cat "$scratch/err.txt")"

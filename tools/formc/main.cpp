@@ -109,14 +109,15 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
         throw Exception("cannot write " + path);
 }
 
+// Names apart by commas, spaces or semicolons, so that a CMake list passes as it is.
 std::vector<std::string> SplitNames(std::string_view list)
 {
+    constexpr std::string_view kSeparators = ", ;";
     std::vector<std::string> names;
-    while (!list.empty()) {
-        const std::size_t comma = list.find(',');
-        if (const std::string_view name = list.substr(0, comma); !name.empty())
-            names.emplace_back(name);
-        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    for (std::size_t start = list.find_first_not_of(kSeparators); start != std::string_view::npos;) {
+        const std::size_t end = std::min(list.find_first_of(kSeparators, start), list.size());
+        names.emplace_back(list.substr(start, end - start));
+        start = list.find_first_not_of(kSeparators, end);
     }
     return names;
 }
