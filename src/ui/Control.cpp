@@ -26,6 +26,7 @@ constexpr std::string_view kAnchorNames[] = {"akLeft", "akTop", "akRight", "akBo
 constexpr std::string_view kGestureNames[] = {"Zoom", "Pan", "Rotate", "TwoFingerTap", "PressAndTap", "LongTap",
                                               "DoubleTap"};
 
+// The reader has checked the names against the property's rule before a setter runs.
 TAnchors StoredAnchors(const StreamValue& value)
 {
     TAnchors anchors;
