@@ -41,14 +41,11 @@ struct ValueRule {
     }
 
     bool Admits(const StreamValue& value) const;
-    // What the rule takes, in words: "an integer from 0 to 32767".
-    std::string Describe() const;
-    // For a value the rule does not admit, what it is instead, in words: "a string", "40000".
-    std::string DescribeMisfit(const StreamValue& value) const;
+    // Whether values of the kind can be admitted at all; the range and the elements come on top.
+    bool AdmitsKind(TValueType kind) const noexcept;
+    // For a set, the first element the rule does not allow; null when it allows them all.
+    const std::string* UnknownElement(const StreamValue& value) const;
 };
-
-// A value's kind in words, naming identifiers: "a string", "the identifier wide", "nil".
-std::string DescribeKind(const StreamValue& value);
 
 // One stored property a class accepts. A value entry states its rule and converts the admitted
 // value with the StreamValue::As* helpers; an event entry receives the handler bound to the root's

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct TClassInfo;
+struct ValueRule;
 
 // What the check knows beyond the text: the classes a child object may name, the class the root
 // derives from, and, when given, the root's published methods.
@@ -37,6 +38,9 @@ struct CheckedDescription {
 CheckedDescription ParseAndCheck(std::string_view text, const CheckContext& context);
 // Only the text's form, for descriptions of classes the check does not know.
 CheckedDescription ParseDescription(std::string_view text);
+
+// What a property's rule takes, in words: "an integer from 0 to 32767".
+std::string DescribeRule(const ValueRule& rule);
 
 // "TMemo, TEdit, TButton": the names of the classes, for messages.
 std::string ClassNames(std::span<const TClassInfo* const> classes);

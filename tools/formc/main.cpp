@@ -80,7 +80,7 @@ void ListClass(const TClassInfo& info, std::vector<const TClassInfo*>& listed)
         return;
     for (const PropertyEntry& entry : info.Properties->Entries)
         std::cout << "  " << entry.Name << ": "
-                  << (entry.IsEvent() ? "an event: a published method's name or nil" : entry.Accepts.Describe())
+                  << (entry.IsEvent() ? "an event: a published method's name or nil" : DescribeRule(entry.Accepts))
                   << "\n";
 }
 
