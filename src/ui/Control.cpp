@@ -170,6 +170,12 @@ void TControl::Click()
         OnClick(this);
 }
 
+void TControl::Change()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
 void TControl::Loaded()
 {
     TComponent::Loaded();

@@ -254,10 +254,23 @@ void TForm::TabPressed(bool backward)
 void TForm::ControlClicked(NativeControl& control)
 {
     HandleEvent([this, &control] {
-        for (TControl* child : FChildren)
-            if (child->Peer() == &control)
-                child->Click();
+        if (TControl* child = ChildWithPeer(control))
+            child->Click();
     });
+}
+
+void TForm::ControlChanged(NativeControl& control)
+{
+    HandleEvent([this, &control] {
+        if (TControl* child = ChildWithPeer(control))
+            child->Change();
+    });
+}
+
+TControl* TForm::ChildWithPeer(const NativeControl& peer) const noexcept
+{
+    const auto found = std::ranges::find(FChildren, &peer, &TControl::Peer);
+    return found == FChildren.end() ? nullptr : *found;
 }
 
 void TForm::InsertChild(TControl& control)

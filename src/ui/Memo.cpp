@@ -1,6 +1,6 @@
 #include "ui/Memo.h"
 
-#include "streaming/PropertyTable.h"
+#include "ui/ControlEvents.h"
 #include "ui/StoredValue.h"
 
 namespace {
@@ -20,6 +20,7 @@ const PropertyEntry kMemoProperties[] = {
     {"DataDetectorTypes", CheckDataDetectorTypes},
     {"Viewport.Width", DiscardViewportExtent},
     {"Viewport.Height", DiscardViewportExtent},
+    kOnChangeProperty,
 };
 const PropertyTable kMemoPropertyTable{kMemoProperties};
 }

@@ -6,16 +6,20 @@
 #include "platform/win32/Win32EventLoop.h"
 #include "platform/win32/StartedService.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/PlatformFactory.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 struct WindowsLook;
 
 // The Win32 platform: window classes with the executable's MAINICON, the application window,
-// the message loop, the message box and the executable's own RCDATA resources.
+// the message loop, the message box, and the data resources: the executable's own RCDATA first,
+// then those compiled into the program.
 class Win32Platform final : public Platform {
 public:
-    Win32Platform();
+    explicit Win32Platform(std::span<const DataResource> embedded = {});
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
@@ -35,6 +39,7 @@ private:
     };
 
     const WindowsLook& look_;
+    std::vector<DataResource> embedded_;
     // Declared before the windows, so that they are undone after the windows are gone, the
     // Windows Runtime before COM.
     StartedService com_;
