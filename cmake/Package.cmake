@@ -14,7 +14,6 @@ set(public_headers
   streaming/Extended80.h streaming/PropertyTable.h streaming/StreamValue.h streaming/ValueType.h
   ui/Anchors.h ui/Application.h ui/Button.h ui/CloseAction.h ui/Control.h ui/ControlEvents.h ui/Edit.h
   ui/Form.h ui/FormConstruction.h ui/Memo.h ui/ProgramForms.h ui/ProgramMain.h ui/StandardControls.h
-  ui/StoredValue.h
   ui/platform/Geometry.h ui/platform/NativeControl.h ui/platform/NativeFormWindow.h ui/platform/Platform.h
   ui/platform/PlatformFactory.h
   platform/headless/HeadlessControl.h platform/headless/HeadlessDialogs.h platform/headless/HeadlessEventLoop.h
