@@ -2,11 +2,11 @@
 // the same run: a pass at an unchanged size (every control's SetBounds returns at once), and
 // decoding the stored description without building anything. Ratios are printed after the table.
 #include "RatioReporter.h"
-#include "app/AppResources.h"
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "streaming/ObjectStreamReader.h"
 #include "ui/Application.h"
+#include "ui/ProgramForms.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ namespace {
 // The application object on a headless window system, as the program has it while running.
 class BenchApplication {
 public:
-    BenchApplication() : FPlatform(AppDataResources()), FApplication(FPlatform) { Application = &FApplication; }
+    BenchApplication() : FPlatform(ProgramForms()), FApplication(FPlatform) { Application = &FApplication; }
     ~BenchApplication() { Application = nullptr; }
     BenchApplication(const BenchApplication&) = delete;
     BenchApplication& operator=(const BenchApplication&) = delete;
@@ -71,7 +71,7 @@ BENCHMARK(BuildForm1);
 
 void DecodeTForm1(benchmark::State& state)
 {
-    const std::span<const std::uint8_t> bytes = AppDataResources().front().Bytes;
+    const std::span<const std::uint8_t> bytes = ProgramForms().front().Bytes;
     for (auto _ : state)
         benchmark::DoNotOptimize(ObjectStreamReader::Read(bytes));
 }

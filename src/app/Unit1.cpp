@@ -10,11 +10,7 @@ const PublishedField kForm1Fields[] = {
 };
 
 const PublishedMethod kForm1Methods[] = {
-    {"FormCreate",
-     [](TObject& instance) -> TNotifyEvent {
-         auto* form = &static_cast<TForm1&>(instance);
-         return [form](TObject* Sender) { form->FormCreate(Sender); };
-     }},
+    PublishMethod<&TForm1::FormCreate>("FormCreate"),
 };
 }
 

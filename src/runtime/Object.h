@@ -72,3 +72,21 @@ constexpr PublishedField PublishField(std::string_view name)
                 static_cast<Owner&>(instance).*Field = static_cast<Target*>(value);
             }};
 }
+
+template <class>
+struct MethodPointerTraits;
+template <class Owner>
+struct MethodPointerTraits<void (Owner::*)(TObject*)> {
+    using OwnerClass = Owner;
+};
+
+// A published method from a pointer to a handler member, void (TClass::*)(TObject* Sender).
+template <auto Method>
+constexpr PublishedMethod PublishMethod(std::string_view name)
+{
+    using Owner = typename MethodPointerTraits<decltype(Method)>::OwnerClass;
+    return {name, [](TObject& instance) -> TNotifyEvent {
+                auto* target = &static_cast<Owner&>(instance);
+                return [target](TObject* Sender) { (target->*Method)(Sender); };
+            }};
+}

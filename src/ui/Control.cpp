@@ -181,6 +181,12 @@ void TControl::Click()
         OnClick(this);
 }
 
+void TControl::Change()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
 void TControl::Loaded()
 {
     TComponent::Loaded();

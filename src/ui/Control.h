@@ -69,6 +69,9 @@ class TControl : public TComponent {
     // Fires OnClick; what a press of the control does.
     void Click();
     TNotifyEvent OnClick;
+    // Fires OnChange; what the user's change of the control's text does.
+    void Change();
+    TNotifyEvent OnChange;
 
     void Loaded() override;
 

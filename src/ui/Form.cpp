@@ -254,9 +254,8 @@ void TForm::TabPressed(bool backward)
 void TForm::ControlClicked(NativeControl& control)
 {
     HandleEvent([this, &control] {
-        for (TControl* child : FChildren)
-            if (child->Peer() == &control)
-                child->Click();
+        if (TControl* child = ChildWithPeer(control))
+            child->Click();
     });
 }
 
@@ -264,6 +263,21 @@ void TForm::WindowActivated()
 {
     if (Application)
         Application->FormActivated(*this);
+}
+
+void TForm::ControlChanged(NativeControl& control)
+{
+    HandleEvent([this, &control] {
+        if (TControl* child = ChildWithPeer(control))
+            child->Change();
+    });
+}
+
+TControl* TForm::ChildWithPeer(const NativeControl& peer) const noexcept
+{
+    const auto found = std::find_if(FChildren.begin(), FChildren.end(),
+                                    [&peer](const TControl* child) { return child->Peer() == &peer; });
+    return found == FChildren.end() ? nullptr : *found;
 }
 
 void TForm::InsertChild(TControl& control)

@@ -90,10 +90,12 @@ class TForm : public TComponent, public FormWindowEvents {
     void TabPressed(bool backward) override;
     void ControlClicked(NativeControl& control) override;
     void WindowActivated() override;
+    void ControlChanged(NativeControl& control) override;
 
 private:
     WindowSizes CurrentSizes() const;
     void MoveFocus(bool backward);
+    TControl* ChildWithPeer(const NativeControl& peer) const noexcept;
     // Runs a window-system event; an Exception goes to the application's report and counts as handled.
     template <class Handler>
     void HandleEvent(Handler&& handler);

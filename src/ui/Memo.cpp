@@ -1,6 +1,6 @@
 #include "ui/Memo.h"
 
-#include "streaming/PropertyTable.h"
+#include "ui/ControlEvents.h"
 
 namespace {
 // No kind of data is detected in the text and the viewport follows from the memo's size: these
@@ -11,6 +11,7 @@ const PropertyEntry kMemoProperties[] = {
     {"DataDetectorTypes", ValueRule::Set(kDataDetectorNames)},
     {"Viewport.Width", ValueRule::Number()},
     {"Viewport.Height", ValueRule::Number()},
+    kOnChangeProperty,
 };
 const PropertyTable kMemoPropertyTable{kMemoProperties};
 }

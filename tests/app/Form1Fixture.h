@@ -2,9 +2,9 @@
 
 #include "ApplicationFixture.h"
 
-#include "app/AppResources.h"
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessControl.h"
+#include "ui/ProgramForms.h"
 
 #include <string>
 #include <vector>
@@ -49,7 +49,7 @@ inline Placement PeerPlacementOf(const TForm1& form)
 
 inline std::vector<std::uint8_t> StoredForm1Description()
 {
-    const std::span<const std::uint8_t> bytes = AppDataResources().front().Bytes;
+    const std::span<const std::uint8_t> bytes = ProgramForms().front().Bytes;
     return {bytes.begin(), bytes.end()};
 }
 

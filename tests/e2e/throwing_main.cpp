@@ -1,7 +1,7 @@
 // The program with a failing form: argv[1] picks the failure (create, click, foreign).
 #include "ThrowingForm.h"
 #include "app/AppMain.h"
-#include "app/AppResources.h"
+#include "ui/ProgramForms.h"
 #include "ui/ProgramMain.h"
 #include "ui/platform/PlatformFactory.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
 {
     TThrowingForm::Planted = FailureNamed(argc > 1 ? argv[1] : "create");
     // The failing form reads the main form's stored description under its own class name.
-    const std::array<DataResource, 1> resources{{{"TTHROWINGFORM", AppDataResources().front().Bytes}}};
+    const std::array<DataResource, 1> resources{{{"TTHROWINGFORM", ProgramForms().front().Bytes}}};
     const std::unique_ptr<Platform> platform = CreatePlatform(argc, argv, resources);
     return RunProgram(*platform, ThrowingAppMain);
 }

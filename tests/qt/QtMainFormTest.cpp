@@ -1,7 +1,8 @@
 // The real main form on the Qt platform, run by the application's own loop: after resizes that
 // the window system delivers, each native widget stands where the anchor rules put it.
 #include "app/AppMain.h"
-#include "app/AppResources.h"
+#include "ui/Form.h"
+#include "ui/ProgramForms.h"
 #include "ui/ProgramMain.h"
 #include "ui/platform/PlatformFactory.h"
 
@@ -17,15 +18,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
 const QString kTitle = QString::fromUtf8("FMX フォームのサイズ変更にコンポーネント位置を追従");
 
-QWidget* MainWindow()
+QWidget* WindowTitled(const QString& title)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto found = std::ranges::find_if(windows, [](QWidget* w) { return w->windowTitle() == kTitle; });
+    const auto found = std::ranges::find_if(windows, [&](QWidget* w) { return w->windowTitle() == title; });
     return found != windows.end() ? *found : nullptr;
 }
 
@@ -36,32 +38,49 @@ QRect PeerGeometry(QWidget& window)
     return peers.size() == 1 ? peers.front()->geometry() : QRect();
 }
 
-// The script runs inside the application's loop once the main window is up, then closes it.
-std::function<void(QWidget&)> script;
+// The steps run inside the application's loop once the main window is up, each as a message of
+// its own (so that what a step releases is freed before the next), then the main window closes.
+std::vector<std::function<void(QWidget&)>> steps;
 
-int AppMainWithScript()
+void RunStep(std::size_t index, QWidget& window)
+{
+    if (index == steps.size() || testing::Test::HasFatalFailure()) {
+        window.close();
+        return;
+    }
+    steps[index](window);
+    QTimer::singleShot(0, [index, &window] { RunStep(index + 1, window); });
+}
+
+int AppMainWithSteps()
 {
     QTimer::singleShot(0, [] {
         QWidget* window = nullptr;
-        const bool shown = QTest::qWaitFor([&] { return (window = MainWindow()) != nullptr && window->isVisible(); },
+        const bool shown = QTest::qWaitFor([&] { return (window = WindowTitled(kTitle)) != nullptr && window->isVisible(); },
                                            10000);
-        if (!shown || !QTest::qWaitForWindowExposed(window))
+        if (!shown || !QTest::qWaitForWindowExposed(window)) {
             ADD_FAILURE() << "the main window never appeared";
-        else
-            script(*window);
-        if (window != nullptr)
-            window->close();
+            if (window != nullptr)
+                window->close();
+            return;
+        }
+        RunStep(0, *window);
     });
     return AppMain();
 }
 
-int RunWithScript(std::function<void(QWidget&)> body)
+int RunWithSteps(std::vector<std::function<void(QWidget&)>> body)
 {
-    script = std::move(body);
+    steps = std::move(body);
     char name[] = "qt_main_form_test";
     char* argv[] = {name, nullptr};
-    const auto platform = CreatePlatform(1, argv, AppDataResources());
-    return RunProgram(*platform, AppMainWithScript);
+    const auto platform = CreatePlatform(1, argv, ProgramForms());
+    return RunProgram(*platform, AppMainWithSteps);
+}
+
+int RunWithScript(std::function<void(QWidget&)> script)
+{
+    return RunWithSteps({std::move(script)});
 }
 
 struct SizeCase {
@@ -105,6 +124,47 @@ TEST(QtMainFormTest, FocusStartsNowhereAndTabFollowsOurOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_STREQ(QApplication::focusWidget()->metaObject()->className(), "QLineEdit");
         EXPECT_TRUE(window.findChild<QPlainTextEdit*>()->toPlainText().isEmpty());
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+// A second form's whole life: shown, hidden by Close (caHide) and by the window manager's close,
+// shown again, then freed by a close with caFree; the main form stays up until its own close.
+TEST(QtMainFormTest, SecondFormHidesShowsAgainAndIsFreed)
+{
+    const QString secondTitle = QStringLiteral("Second form");
+    TForm* second = nullptr;
+    const auto secondWindow = [&] { return WindowTitled(secondTitle); };
+    const auto waitShown = [&](bool shown) {
+        return QTest::qWaitFor([&] { return secondWindow() != nullptr && secondWindow()->isVisible() == shown; }, 10000);
+    };
+    const int exitCode = RunWithSteps({
+        [&](QWidget&) {
+            second = new TForm(Application, 0);
+            second->SetCaption(secondTitle.toStdString());
+            second->Show();
+            ASSERT_TRUE(waitShown(true));
+            second->Close();
+            EXPECT_TRUE(waitShown(false)) << "Close with caHide hides the window";
+            EXPECT_EQ(Application->Components().size(), 2u);
+        },
+        [&](QWidget&) {
+            second->Show();
+            ASSERT_TRUE(waitShown(true)) << "a hidden form shows again";
+            QWidget* window = secondWindow();
+            window->close();
+            EXPECT_TRUE(waitShown(false)) << "the window manager's close hides it too";
+            EXPECT_EQ(secondWindow(), window) << "the same window, only hidden";
+            second->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
+            second->Show();
+            ASSERT_TRUE(waitShown(true));
+            second->Close();
+        },
+        [&](QWidget& main) {
+            EXPECT_EQ(secondWindow(), nullptr) << "caFree destroyed the form and its window";
+            EXPECT_EQ(Application->Components().size(), 1u);
+            EXPECT_TRUE(main.isVisible());
+        },
     });
     EXPECT_EQ(exitCode, 0);
 }

@@ -44,6 +44,8 @@ struct RecordingEvents final : FormWindowEvents {
     void CloseRequested() override { ++closes; }
     void TabPressed(bool backward) override { tabs.push_back(backward); }
     void ControlClicked(NativeControl& control) override { clicks.push_back(&control); }
+    void ControlChanged(NativeControl& control) override { changes.push_back(&control); }
+    std::vector<NativeControl*> changes;
 };
 
 class QtPlatformTest : public testing::Test {
@@ -239,6 +241,30 @@ TEST_F(QtPlatformTest, CloseIsReportedAndTheWindowStays)
     Form().close();
     EXPECT_EQ(events.closes, 1);
     EXPECT_TRUE(window->Visible());
+}
+
+TEST_F(QtPlatformTest, HideHidesAndShowShowsTheSameWindowAgain)
+{
+    ShowAndActivate();
+    window->Hide();
+    EXPECT_FALSE(window->Visible());
+    EXPECT_FALSE(Form().isVisible());
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(Peer(button).parentWidget(), &Form());
+}
+
+TEST_F(QtPlatformTest, TheUsersTypingReportsTheTextBoxAndTextSetByUsDoesNot)
+{
+    edit->SetText("set by us");
+    memo->SetText("set by us");
+    EXPECT_TRUE(events.changes.empty());
+    QTest::keyClicks(&Peer(edit), "a");
+    QTest::keyClicks(&Peer(memo), "b");
+    const std::vector<NativeControl*> expected{edit.get(), memo.get()};
+    EXPECT_EQ(events.changes, expected);
+    EXPECT_EQ(edit->Text(), "set by usa");
 }
 
 TEST_F(QtPlatformTest, ButtonPressReportsThatPeer)

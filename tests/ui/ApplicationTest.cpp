@@ -175,6 +175,33 @@ TEST_F(ApplicationTest, CloseActionsFreeMinimiseOrHide)
     EXPECT_FALSE(platform.Queue().ScriptExhausted());
 }
 
+TEST_F(ApplicationTest, AHiddenSecondFormShowsAgainAndTheMainFormsCloseStillEndsTheProgram)
+{
+    TBareForm* form = nullptr;
+    Application->CreateForm(form);
+    TForm* second = nullptr;
+    platform.Queue().AddScriptStep([&] {
+        second = ShowSecondForm(caHide);
+        platform.PostClose();
+    });
+    platform.Queue().AddScriptStep([&] {
+        ASSERT_FALSE(second->Visible());
+        second->Show();
+        EXPECT_TRUE(second->Visible());
+        EXPECT_EQ(platform.TopWindow(), &second->Window()) << "the same window comes back";
+        EXPECT_EQ(platform.Windows().size(), 2u);
+        EXPECT_EQ(Application->ActiveForm(), second);
+        platform.PostClose();
+    });
+    platform.Queue().AddScriptStep([&] {
+        EXPECT_FALSE(second->Visible()) << "hidden again by its second close";
+        EXPECT_FALSE(Application->Terminated());
+        platform.Queue().Send([&] { form->Close(); });
+    });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+}
+
 TEST_F(ApplicationTest, ACloseSentWhileTheQueueIsEmptyStillEndsTheLoop)
 {
     TBareForm* form = nullptr;

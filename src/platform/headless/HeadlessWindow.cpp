@@ -131,8 +131,10 @@ void HeadlessWindow::PressTab(bool backward)
 
 void HeadlessWindow::Type(std::string_view utf8)
 {
-    if (focused_ && focused_->Kind() != NativeControlKind::Button)
-        focused_->Type(utf8);
+    if (!focused_ || focused_->Kind() == NativeControlKind::Button)
+        return;
+    focused_->Type(utf8);
+    events_.ControlChanged(*focused_);
 }
 
 void HeadlessWindow::ClickAt(TPointF point)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <limits>
 #include <stdexcept>
@@ -60,8 +61,11 @@ void QtControl::SetBounds(const TRectF& bounds)
 void QtControl::SetText(std::string_view utf8)
 {
     const QString text = ToQString(utf8);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget_))
+    // Only the user's changes are reported; the memo's signal would also report this one.
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget_)) {
+        const QSignalBlocker quiet(memo);
         memo->setPlainText(text);
+    }
     else if (auto* edit = qobject_cast<QLineEdit*>(widget_))
         edit->setText(text);
     else if (auto* button = qobject_cast<QPushButton*>(widget_))

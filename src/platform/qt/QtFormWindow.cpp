@@ -6,6 +6,8 @@
 #include "platform/qt/QtString.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -49,6 +51,11 @@ void QtFormWindow::Show()
     widget_->activateWindow();
 }
 
+void QtFormWindow::Hide()
+{
+    widget_->hide();
+}
+
 void QtFormWindow::Minimize()
 {
     widget_->showMinimized();
@@ -67,11 +74,16 @@ float QtFormWindow::Scale() const
 std::unique_ptr<NativeControl> QtFormWindow::CreateControl(NativeControlKind kind)
 {
     auto control = std::make_unique<QtControl>(kind, *widget_);
-    if (auto* button = qobject_cast<QAbstractButton*>(control->Widget())) {
-        NativeControl* peer = control.get();
-        QObject::connect(button, &QAbstractButton::clicked, widget_,
-                         [this, peer] { guard_.Run([this, peer] { events_.ControlClicked(*peer); }); });
-    }
+    NativeControl* peer = control.get();
+    const auto clicked = [this, peer] { guard_.Run([this, peer] { events_.ControlClicked(*peer); }); };
+    const auto changed = [this, peer] { guard_.Run([this, peer] { events_.ControlChanged(*peer); }); };
+    QWidget* widget = control->Widget();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QObject::connect(button, &QAbstractButton::clicked, widget_, clicked);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        QObject::connect(edit, &QLineEdit::textEdited, widget_, changed);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+        QObject::connect(memo, &QPlainTextEdit::textChanged, widget_, changed);
     return control;
 }
 

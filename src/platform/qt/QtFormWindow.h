@@ -20,6 +20,7 @@ public:
     ClientSize GetClientSize() const override;
     ClientSize GetOuterSize() const override;
     void Show() override;
+    void Hide() override;
     bool Visible() const override;
     void Minimize() override;
     float Scale() const override;

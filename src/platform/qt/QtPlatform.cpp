@@ -10,20 +10,10 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include <algorithm>
-#include <cctype>
-
 namespace {
 
 // The program embeds its icon sizes here (see src/app/qt).
 const char* const kIconFolder = ":/anchordemo/icon";
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
 
 void SetApplicationIcon()
 {
@@ -76,11 +66,7 @@ DialogService& QtPlatform::Dialogs()
 
 std::optional<std::span<const std::uint8_t>> QtPlatform::FindDataResource(std::string_view name)
 {
-    const auto found = std::ranges::find_if(
-        embedded_, [name](const DataResource& resource) { return SameNameIgnoringCase(resource.Name, name); });
-    if (found == embedded_.end())
-        return std::nullopt;
-    return found->Bytes;
+    return FindDataResourceIn(embedded_, name);
 }
 
 std::string QtPlatform::ModuleName() const

@@ -3,6 +3,7 @@
 #include "platform/win32/Win32FormWindow.h"
 #include "platform/win32/WideText.h"
 #include "runtime/Exception.h"
+#include "runtime/ScopedValue.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void Win32Control::Rescale()
 
 void Win32Control::SetText(std::string_view utf8)
 {
+    const ScopedValue setting(settingText_, true);
     SetWindowTextW(handle_, ToWide(utf8).c_str());
 }
 

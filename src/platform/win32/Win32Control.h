@@ -22,6 +22,8 @@ public:
     bool Focused() const override;
 
     HWND Handle() const noexcept { return handle_; }
+    // True while SetText runs: the change notification it causes is not the user's.
+    bool SettingText() const noexcept { return settingText_; }
     // Places the peer again at the form's current scale and font.
     void Rescale();
 
@@ -29,4 +31,5 @@ private:
     Win32FormWindow& form_;
     HWND handle_ = nullptr;
     TRectF bounds_;
+    bool settingText_ = false;
 };

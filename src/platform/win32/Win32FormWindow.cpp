@@ -269,6 +269,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && lParam)
             Clicked(reinterpret_cast<HWND>(lParam));
+        else if (HIWORD(wParam) == EN_CHANGE && lParam)
+            Changed(reinterpret_cast<HWND>(lParam));
         return 0;
     default:
         return DefWindowProcW(handle_, message, wParam, lParam);
@@ -350,7 +352,19 @@ void Win32FormWindow::EraseBackground(HDC context)
 
 void Win32FormWindow::Clicked(HWND child)
 {
+    if (Win32Control* control = ControlOf(child))
+        guard_.Run([&] { events_.ControlClicked(*control); });
+}
+
+void Win32FormWindow::Changed(HWND child)
+{
+    Win32Control* control = ControlOf(child);
+    if (control && !control->SettingText())
+        guard_.Run([&] { events_.ControlChanged(*control); });
+}
+
+Win32Control* Win32FormWindow::ControlOf(HWND child) const noexcept
+{
     const auto found = std::ranges::find_if(controls_, [child](Win32Control* c) { return c->Handle() == child; });
-    if (found != controls_.end())
-        guard_.Run([&] { events_.ControlClicked(**found); });
+    return found == controls_.end() ? nullptr : *found;
 }

@@ -69,6 +69,8 @@ private:
     void ApplyClientPixels(int width, int height, int dpi);
     void EraseBackground(HDC context);
     void Clicked(HWND child);
+    void Changed(HWND child);
+    Win32Control* ControlOf(HWND child) const noexcept;
     double CurrentScale() const;
 
     FormWindowEvents& events_;

@@ -25,8 +25,9 @@ Win32Platform::WindowClasses::WindowClasses()
     Win32FormWindow::RegisterWindowClass(instance, icon, smallIcon);
 }
 
-Win32Platform::Win32Platform(WindowsVersion version)
-    : version_(version), look_(WindowsLook::ForVersion(version.Major, version.Minor))
+Win32Platform::Win32Platform(std::span<const DataResource> embedded, WindowsVersion version)
+    : version_(version), look_(WindowsLook::ForVersion(version.Major, version.Minor)),
+      embedded_(embedded.begin(), embedded.end())
 {
 }
 
@@ -66,7 +67,7 @@ std::optional<std::span<const std::uint8_t>> Win32Platform::FindDataResource(std
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC found = FindResourceW(module, ToWide(name).c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
     if (!found)
-        return std::nullopt;
+        return FindDataResourceIn(embedded_, name);
     HGLOBAL loaded = LoadResource(module, found);
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes)

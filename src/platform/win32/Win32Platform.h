@@ -7,17 +7,22 @@
 #include "platform/win32/StartedService.h"
 #include "platform/win32/WindowsVersion.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/PlatformFactory.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 struct WindowsLook;
 
 // The Win32 platform: window classes with the executable's MAINICON, the application window,
-// the message loop, the message box and the executable's own RCDATA resources.
+// the message loop, the message box, and the data resources: the executable's own RCDATA first,
+// then those compiled into the program.
 class Win32Platform final : public Platform {
 public:
     // The version decides the look and which services start; the true one unless a test fakes it.
-    explicit Win32Platform(WindowsVersion version = TrueWindowsVersion());
+    explicit Win32Platform(std::span<const DataResource> embedded = {},
+                           WindowsVersion version = TrueWindowsVersion());
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
@@ -40,6 +45,7 @@ private:
 
     WindowsVersion version_;
     const WindowsLook& look_;
+    std::vector<DataResource> embedded_;
     // Declared before the windows, so that they are undone after the windows are gone, the
     // Windows Runtime before COM.
     StartedService com_;

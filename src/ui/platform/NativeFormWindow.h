@@ -26,6 +26,8 @@ public:
     virtual void ControlClicked(NativeControl& control) = 0;
     // The window became the active one (where the platform reports activation).
     virtual void WindowActivated() {}
+    // The user changed the text of a text box; a change made through NativeControl::SetText is not reported.
+    virtual void ControlChanged(NativeControl& control) = 0;
 };
 
 // The native top-level window of a form.
@@ -45,8 +47,8 @@ public:
     // with no control focused.
     virtual void Show() = 0;
     virtual bool Visible() const = 0;
-    // Hides a form that closes without ending the application (not the main form).
-    virtual void Hide() {}
+    // Hides a form that closes without ending the application (not the main form); Show shows it again.
+    virtual void Hide() = 0;
     // Minimises the window as its minimise box does.
     virtual void Minimize() = 0;
     // Pixels per logical unit.

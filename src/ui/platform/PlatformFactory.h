@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,10 @@ struct DataResource {
     std::string_view Name;
     std::span<const std::uint8_t> Bytes;
 };
+
+// The bytes of the resource named name (compared without regard to case), if resources has one.
+std::optional<std::span<const std::uint8_t>> FindDataResourceIn(std::span<const DataResource> resources,
+                                                                std::string_view name) noexcept;
 
 // Implemented once by each platform library; the program links exactly one.
 std::unique_ptr<Platform> CreatePlatform(int argc, char** argv, std::span<const DataResource> embedded);

@@ -27,3 +27,5 @@ void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths);
 void CheckHighDpiStart(Checks& checks, const DriverPaths& paths);
 void CheckFailedStartup(Checks& checks, const DriverPaths& paths);
 void CheckFailingHandlers(Checks& checks, const DriverPaths& paths);
+// The example program built against the installed SDK (its path is the case's argument).
+void CheckExampleProgram(Checks& checks, const DriverPaths& paths);

@@ -80,3 +80,22 @@ std::string FormProbe::Describe(const RECT& r)
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
            std::to_string(r.bottom - r.top) + ")";
 }
+
+namespace {
+SIZE FrameExtra(HWND form)
+{
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(form, &outer);
+    GetClientRect(form, &client);
+    return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+}
+
+void ResizeClientTo(HWND form, int width, int height)
+{
+    const SIZE extra = FrameExtra(form);
+    SetWindowPos(form, nullptr, 0, 0, width + extra.cx, height + extra.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Settle(form);
+}

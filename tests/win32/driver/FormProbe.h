@@ -41,3 +41,6 @@ private:
     HWND edit_ = nullptr;
     HWND button_ = nullptr;
 };
+
+// Sizes the form's window from outside so that its client area measures width × height pixels.
+void ResizeClientTo(HWND form, int width, int height);

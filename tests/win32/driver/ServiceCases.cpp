@@ -68,7 +68,7 @@ void CheckProcessServices(Checks& checks, const DriverPaths& /*paths*/)
     };
     const VersionRow versions[] = {{{6, 1}, false}, {{6, 2}, true}, {{10, 0}, true}};
     for (const VersionRow& row : versions) {
-        Win32Platform platform(row.Version);
+        Win32Platform platform({}, row.Version);
         TApplication application(platform);
         application.Initialize();
         const StartedService& runtime = platform.WindowsRuntime();

@@ -45,23 +45,6 @@ bool ExpectLayoutFollows(Checks& checks, const FormProbe& probe, int scale, cons
     return checks.Expect(same, what + ": " + detail);
 }
 
-SIZE FrameExtra(HWND form)
-{
-    RECT outer{};
-    RECT client{};
-    GetWindowRect(form, &outer);
-    GetClientRect(form, &client);
-    return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
-}
-
-void ResizeClientTo(HWND form, int width, int height)
-{
-    const SIZE extra = FrameExtra(form);
-    SetWindowPos(form, nullptr, 0, 0, width + extra.cx, height + extra.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Settle(form);
-}
-
 void SystemCommand(HWND form, WPARAM command)
 {
     PostMessageW(form, WM_SYSCOMMAND, command, 0);
