@@ -36,7 +36,7 @@ std::vector<std::string> ToNames(const StreamValue& value, std::initializer_list
 {
     const StreamValue::Names& names = value.AsSet();
     for (const std::string& name : names)
-        if (std::ranges::none_of(allowed, [&](std::string_view known) { return SameText(known, name); }))
+        if (std::none_of(allowed.begin(), allowed.end(), [&](std::string_view known) { return SameText(known, name); }))
             Invalid();
     return names;
 }
