@@ -35,6 +35,9 @@ class Server:
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
         self._thread.start()
 
+    def wait(self):
+        self._thread.join()
+
     def close(self):
         self._httpd.shutdown()
         self._httpd.server_close()
