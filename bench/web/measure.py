@@ -1,6 +1,6 @@
 """The web program against a plain page whose three controls CSS places, in one headless Chromium:
 navigation to the first layout of the three controls, to the first contentful paint, and a storm
-of viewport resizes (wall time per step until the memo has its new width in a frame, and the
+of viewport resizes (wall time per step until a frame shows the memo's new width, and the
 renderer's script, style and layout time per step). Pairs alternate their order; minima are
 compared, the least disturbed runs on a shared machine."""
 
@@ -42,15 +42,27 @@ def cpu_seconds(browser):
     return sum(metrics[name] for name in CPU_METRICS)
 
 
+# Resolves in the first animation frame whose memo has the given width: both pages show a new size
+# only in a frame, and the page's resize event is delivered at the start of one.
+FRAME_WITH_WIDTH = """new Promise((resolve, reject) => {
+    const deadline = performance.now() + 30000;
+    const check = () => {
+        if (document.querySelector('textarea').getBoundingClientRect().width === %d) resolve(true);
+        else if (performance.now() > deadline) reject(new Error('no frame with the new width'));
+        else requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+})"""
+
+
 def storm(browser, steps):
-    """Per step: wall milliseconds until the memo has its width in a frame, and renderer milliseconds."""
+    """Per step: wall milliseconds until a frame shows the memo's new width, and renderer milliseconds."""
     start_cpu = cpu_seconds(browser)
     start = time.perf_counter()
     for step in range(steps):
         width, height = SIZES[step % len(SIZES)]
         browser.resize_viewport(width, height)
-        wait_until(browser, f"document.querySelector('textarea').getBoundingClientRect().width === {width - 16}",
-                   what=f"the memo at {width}x{height}")
+        browser.evaluate(FRAME_WITH_WIDTH % (width - 16))
     wall = (time.perf_counter() - start) * 1000 / steps
     cpu = (cpu_seconds(browser) - start_cpu) * 1000 / steps
     browser.send("Emulation.clearDeviceMetricsOverride")
