@@ -1,6 +1,7 @@
-// The runtime's exceptions here are thrown and caught by the JavaScript side, which keeps the
-// caught ones and lacks the standard library's question for the type of the one being handled;
-// this answers it from that record. Its exceptions only are the ones the loop's suspension works with.
+// This build's exceptions are the JavaScript-based kind, the one that works with the suspended loop.
+// Their runtime keeps the caught exceptions on the JavaScript side and does not answer the standard
+// library's question for the type of the one being handled, which the generic error report asks;
+// this answers it from that record.
 #include <emscripten.h>
 
 // clang-format off
