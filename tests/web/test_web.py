@@ -9,27 +9,28 @@ import unittest
 from browser import Browser, Server, wait_until
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import TITLE, expected_layout  # noqa: E402
+from desktop import TITLE, expected_layout, wait_for  # noqa: E402
 
 BUILD = os.environ["ANCHORDEMO_WEB_BUILD"]
 PROGRAM = "/src/app/web/index.html"
 THROWING = "/tests/web/index.html"
 
-# The controls and their client element, in page coordinates.
+# The page's size, and the controls and their client element in page coordinates.
 LAYOUT = """(() => {
     const box = (element) => {
         const r = element.getBoundingClientRect();
         return [r.x, r.y, r.width, r.height];
     };
     const memo = document.querySelector('textarea');
-    return {client: box(memo.parentElement), memo: box(memo),
+    return {page: [innerWidth, innerHeight], client: box(memo.parentElement), memo: box(memo),
             edit: box(document.querySelector('input')), button: box(document.querySelector('button'))};
 })()"""
 
 
 def relative_layout(observed):
     x0, y0 = observed["client"][:2]
-    return {name: [x - x0, y - y0, w, h] for name, (x, y, w, h) in observed.items() if name != "client"}
+    return {name: [observed[name][0] - x0, observed[name][1] - y0, *observed[name][2:]]
+            for name in ("memo", "edit", "button")}
 
 
 class WebTestCase(unittest.TestCase):
@@ -57,25 +58,17 @@ class WebTestCase(unittest.TestCase):
 
     def assert_layout_follows_page(self):
         """The client area is the page under the title bar; the controls sit where the anchors put them."""
-        expression = f"""(() => {{
-            const l = {LAYOUT};
-            const [x, y, w, h] = l.client;
-            return x === 0 && w === innerWidth && y + h === innerHeight && y > 0 &&
-                JSON.stringify({{memo: [l.memo[0] - x, l.memo[1] - y, l.memo[2], l.memo[3]],
-                                edit: [l.edit[0] - x, l.edit[1] - y, l.edit[2], l.edit[3]],
-                                button: [l.button[0] - x, l.button[1] - y, l.button[2], l.button[3]]}}) ===
-                JSON.stringify(window.__expected(w, h));
-        }})()"""
-        self.browser.evaluate(f"window.__expected = (w, h) => ({{"
-                              f"memo: [8, 40, Math.max(0, w - 16), Math.max(0, h - 47)],"
-                              f"edit: [w - 273, 8, 185, 22], button: [w - 89, 8, 80, 22]}})")
+        def settled():
+            observed = self.layout()
+            x, y, width, height = observed["client"]
+            return (x, width, y + height) == (0, *observed["page"]) and y > 0 and \
+                relative_layout(observed) == expected_layout(width, height)
         try:
-            wait_until(self.browser, expression, timeout=20, what="the anchored layout")
+            wait_for(settled, timeout=20, what="the anchored layout")
         except AssertionError:
             observed = self.layout()
-            width, height = observed["client"][2:]
-            self.assertEqual(observed["client"][0], 0)
-            self.assertEqual(observed["client"][1] + height, self.browser.evaluate("innerHeight"))
+            x, y, width, height = observed["client"]
+            self.assertEqual((x, width, y + height), (0, *observed["page"]))
             self.assertEqual(relative_layout(observed), expected_layout(width, height))
 
     def focused(self):
