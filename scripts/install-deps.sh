@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; skips what is already there.
-# Usage: scripts/install-deps.sh [run|test]
+# Usage: scripts/install-deps.sh [run|web|test]
 set -euo pipefail
 mode=${1:-test}
 
@@ -8,12 +8,15 @@ need_i386=0
 # fonts-wqy-microhei: the smallest packaged font with every glyph of the window title.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev zlib1g-dev
           xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-wqy-microhei)
+# The web program: the compiler, and the browser that shows and tests it over its DevTools protocol.
+web_packages=(emscripten chromium python3-websocket)
+[ "$mode" = web ] && packages+=("${web_packages[@]}")
 if [ "$mode" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
              g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
              g++-mingw-w64-x86-64 wine64
              at-spi2-core python3-pyatspi dbus-x11 fonts-noto-cjk time
-             weston qt6-wayland mmdebstrap dpkg-dev file)
+             weston qt6-wayland mmdebstrap dpkg-dev file "${web_packages[@]}")
   # The package test checks the Debian package as a distribution does.
   packages+=(lintian appstream desktop-file-utils devscripts)
   need_i386=1
@@ -28,8 +31,9 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 apt_install() {
   echo "Installing: $*"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@" >/dev/null
+  # Waits for another apt run instead of failing on its lock.
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "$@" >/dev/null
 }
 
 if [ ${#missing[@]} -gt 0 ]; then

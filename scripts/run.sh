@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Linux program and shows its window. Without a display it starts a virtual one with a
 # window manager, shows the window there, saves a screenshot, says where, and closes the program.
+# `scripts/run.sh web` does the same for the web program in a browser (scripts/run-web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+[ "${1:-}" = web ] && exec scripts/run-web.sh
 
 scripts/install-deps.sh run
 cmake --preset default >/dev/null

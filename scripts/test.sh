@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and integration tests, the Linux end-to-end tests,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzz run, and the
-# Windows executable's tests under Wine. Installs the Debian packages it needs first.
+# the web program's tests in headless Chromium, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short fuzz run, and the Windows executable's tests under Wine.
+# Installs the Debian packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,6 +19,11 @@ step "Linux build and tests"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 check "Linux tests" ctest --preset default -j "$jobs"
+
+step "Web build and browser tests"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+check "Web tests" ctest --preset web
 
 step "Sanitizer build and tests (ASan + UBSan)"
 cmake --preset asan >/dev/null

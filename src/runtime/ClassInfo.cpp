@@ -5,7 +5,7 @@
 
 bool SameText(std::string_view a, std::string_view b) noexcept
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
         return std::tolower(x) == std::tolower(y);
     });
 }
@@ -41,7 +41,7 @@ std::vector<const TClassInfo*> TClassInfo::FieldClasses() const
     std::vector<const TClassInfo*> classes;
     for (const TClassInfo* c = this; c; c = c->Parent)
         for (const PublishedField& field : c->Fields)
-            if (std::ranges::find(classes, field.FieldClass) == classes.end())
+            if (std::find(classes.begin(), classes.end(), field.FieldClass) == classes.end())
                 classes.push_back(field.FieldClass);
     return classes;
 }

@@ -1,5 +1,7 @@
 #include "streaming/Extended80.h"
 
+#include "runtime/BitCast.h"
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -37,7 +39,7 @@ std::uint64_t Extended80::Significand() const noexcept
 
 Extended80 Extended80::FromDouble(double value) noexcept
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const std::uint16_t sign = (bits >> 63) ? kSignBit : 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & kDoubleFractionMask;
@@ -72,7 +74,7 @@ double Extended80::ToDouble() const noexcept
         } else {
             const std::uint64_t payload = (significand >> 11) & kDoubleFractionMask;
             const std::uint64_t quiet = 1ULL << 51;
-            return std::bit_cast<double>((negative ? 1ULL << 63 : 0) | (0x7FFULL << 52) | quiet | payload);
+            return BitCast<double>((negative ? 1ULL << 63 : 0) | (0x7FFULL << 52) | quiet | payload);
         }
     } else if (significand != 0) {
         // Unnormals and pseudo-denormals are read for the number their bits spell out.

@@ -1,9 +1,9 @@
 #include "streaming/ObjectStreamReader.h"
 
+#include "runtime/BitCast.h"
 #include "runtime/Exception.h"
 #include "streaming/Identifier.h"
 
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -94,9 +94,9 @@ StreamValue ObjectStreamReader::ReadValueOfKind(TValueType kind, std::size_t kin
         return StreamValue::Extended(Extended80(bytes));
     }
     case TValueType::vaSingle:
-        return StreamValue::Single(std::bit_cast<float>(static_cast<std::uint32_t>(ReadUnsigned(4))));
-    case TValueType::vaDouble: return StreamValue::Double(std::bit_cast<double>(ReadUnsigned(8)));
-    case TValueType::vaDate: return StreamValue::Date(std::bit_cast<double>(ReadUnsigned(8)));
+        return StreamValue::Single(BitCast<float>(static_cast<std::uint32_t>(ReadUnsigned(4))));
+    case TValueType::vaDouble: return StreamValue::Double(BitCast<double>(ReadUnsigned(8)));
+    case TValueType::vaDate: return StreamValue::Date(BitCast<double>(ReadUnsigned(8)));
     case TValueType::vaCurrency: return StreamValue::Currency(ReadSigned(8));
     case TValueType::vaString: return StreamValue::ByteString(kind, ReadShortBytes());
     case TValueType::vaLString:

@@ -1,9 +1,9 @@
 #include "streaming/ObjectStreamWriter.h"
 
+#include "runtime/BitCast.h"
 #include "runtime/Exception.h"
 #include "streaming/Identifier.h"
 
-#include <bit>
 #include <limits>
 
 std::vector<std::uint8_t> ObjectStreamWriter::Write(const ObjectRecord& root)
@@ -63,9 +63,9 @@ void ObjectStreamWriter::WriteValue(const StreamValue& value)
     case TValueType::vaExtended:
         FBytes.insert(FBytes.end(), value.ExtendedPayload().RawBytes().begin(), value.ExtendedPayload().RawBytes().end());
         break;
-    case TValueType::vaSingle: WriteUnsigned(std::bit_cast<std::uint32_t>(value.SinglePayload()), 4); break;
+    case TValueType::vaSingle: WriteUnsigned(BitCast<std::uint32_t>(value.SinglePayload()), 4); break;
     case TValueType::vaDouble:
-    case TValueType::vaDate: WriteUnsigned(std::bit_cast<std::uint64_t>(value.DoublePayload()), 8); break;
+    case TValueType::vaDate: WriteUnsigned(BitCast<std::uint64_t>(value.DoublePayload()), 8); break;
     case TValueType::vaString: WriteShortBytes(value.BytesPayload()); break;
     case TValueType::vaIdent: WriteName(value.BytesPayload(), false); break;
     case TValueType::vaLString:

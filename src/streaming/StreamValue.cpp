@@ -1,9 +1,9 @@
 #include "streaming/StreamValue.h"
 
+#include "runtime/BitCast.h"
 #include "runtime/Exception.h"
 #include "streaming/TextEncoding.h"
 
-#include <bit>
 #include <utility>
 
 namespace {
@@ -170,8 +170,8 @@ bool StreamValue::operator==(const StreamValue& other) const
         return false;
     // Floats compare by their bits so that NaNs and signed zeros count as the stored bytes do.
     if (FKind == TValueType::vaSingle)
-        return std::bit_cast<std::uint32_t>(SinglePayload()) == std::bit_cast<std::uint32_t>(other.SinglePayload());
+        return BitCast<std::uint32_t>(SinglePayload()) == BitCast<std::uint32_t>(other.SinglePayload());
     if (FKind == TValueType::vaDouble || FKind == TValueType::vaDate)
-        return std::bit_cast<std::uint64_t>(DoublePayload()) == std::bit_cast<std::uint64_t>(other.DoublePayload());
+        return BitCast<std::uint64_t>(DoublePayload()) == BitCast<std::uint64_t>(other.DoublePayload());
     return FData == other.FData;
 }

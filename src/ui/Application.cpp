@@ -108,7 +108,7 @@ void TApplication::PostQuitIfTerminating()
 
 void TApplication::Release(TForm& form)
 {
-    if (std::ranges::find(FReleasedForms, &form) == FReleasedForms.end())
+    if (std::find(FReleasedForms.begin(), FReleasedForms.end(), &form) == FReleasedForms.end())
         FReleasedForms.push_back(&form);
 }
 

@@ -311,8 +311,9 @@ void TForm::MoveFocus(bool backward)
             order.push_back(control);
     if (order.empty())
         return;
-    std::ranges::stable_sort(order, {}, &TControl::TabOrder);
-    const auto current = std::ranges::find(order, FocusedControl());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    const auto current = std::find(order.begin(), order.end(), FocusedControl());
     std::size_t next = 0;
     if (current == order.end())
         next = backward ? order.size() - 1 : 0;

@@ -34,3 +34,17 @@ struct WindowSizes {
     bool Minimized = false;
     bool operator==(const WindowSizes&) const = default;
 };
+
+// A rectangle in whole logical units.
+struct WholeRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const WholeRect&) const = default;
+};
+
+// Where a window system that places in whole units puts bounds: each edge rounded to the nearest
+// whole unit (halves away from zero) and the size the distance between the rounded edges, so
+// neighbouring controls never gain or lose a gap by rounding.
+WholeRect RoundToWholeUnits(const TRectF& bounds);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the web program and serves it on 127.0.0.1, printing the address; with a display it serves
+# until Ctrl+C. Without a display it shows the page in headless Chromium, saves a screenshot, says
+# where, and stops.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh web
+# The form description is compiled by the host's formc.
+cmake --preset default >/dev/null
+cmake --build --preset default --target formc -j "$(nproc)"
+cmake --preset web >/dev/null
+cmake --build --preset web --target anchordemo -j "$(nproc)"
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec /usr/bin/python3 scripts/serve-web.py build/web/src/app/web
+fi
+exec /usr/bin/python3 scripts/serve-web.py build/web/src/app/web --screenshot "${SCREENSHOT:-$PWD/build/web/screenshot.png}"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/web/Page.h"
+#include "ui/platform/NativeFormWindow.h"
+
+class WebPeers;
+
+// A form's window: an element that fills the page, a title bar with the caption, and under it the
+// client element that holds the controls. The page's size is the window's: until the first
+// showing the window keeps the size the form asks for, from then on the form follows the page.
+class WebFormWindow final : public NativeFormWindow {
+public:
+    WebFormWindow(FormWindowEvents& events, WebPeers& peers);
+    ~WebFormWindow() override;
+    WebFormWindow(const WebFormWindow&) = delete;
+    WebFormWindow& operator=(const WebFormWindow&) = delete;
+
+    void SetCaption(std::string_view utf8) override;
+    void SetClientSize(int width, int height) override;
+    ClientSize GetClientSize() const override;
+    ClientSize GetOuterSize() const override;
+    void Show() override;
+    bool Visible() const override;
+    void Hide() override;
+    // A page cannot be minimised.
+    void Minimize() override {}
+    float Scale() const override;
+    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
+
+    // Hands an event of this window to the form; what the form throws leaves here.
+    void Dispatch(const page::Event& event);
+
+private:
+    FormWindowEvents& events_;
+    WebPeers& peers_;
+    int id_;
+    ClientSize clientSize_;
+    bool shown_ = false;
+};

@@ -1,0 +1,43 @@
+#include "platform/web/WebPlatform.h"
+
+#include "platform/web/WebFormWindow.h"
+#include "runtime/ClassInfo.h"
+
+#include <algorithm>
+
+namespace {
+
+// The page names the program (its .wasm file) as the first argument.
+std::string ModuleNameFrom(int argc, char** argv)
+{
+    if (argc < 1 || argv[0] == nullptr)
+        return {};
+    const std::string_view path = argv[0];
+    return std::string(path.substr(path.find_last_of('/') + 1));
+}
+
+} // namespace
+
+WebPlatform::WebPlatform(int argc, char** argv, std::span<const DataResource> embedded)
+    : embedded_(embedded.begin(), embedded.end()), moduleName_(ModuleNameFrom(argc, argv))
+{
+}
+
+std::unique_ptr<NativeFormWindow> WebPlatform::CreateFormWindow(FormWindowEvents& events)
+{
+    return std::make_unique<WebFormWindow>(events, peers_);
+}
+
+std::optional<std::span<const std::uint8_t>> WebPlatform::FindDataResource(std::string_view name)
+{
+    const auto found = std::find_if(embedded_.begin(), embedded_.end(),
+                                    [name](const DataResource& resource) { return SameText(resource.Name, name); });
+    if (found == embedded_.end())
+        return std::nullopt;
+    return found->Bytes;
+}
+
+std::unique_ptr<Platform> CreatePlatform(int argc, char** argv, std::span<const DataResource> embedded)
+{
+    return std::make_unique<WebPlatform>(argc, argv, embedded);
+}

@@ -1,0 +1,209 @@
+"""The web program in headless Chromium, driven from outside over the DevTools protocol: title,
+focus, the controls' boxes at the page's sizes and scales, the keyboard, typed text, error boxes,
+the accessibility tree and the end of the program when the page goes."""
+
+import os
+import sys
+import unittest
+
+from browser import Browser, Server, wait_until
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from desktop import TITLE, expected_layout, wait_for  # noqa: E402
+
+BUILD = os.environ["ANCHORDEMO_WEB_BUILD"]
+PROGRAM = "/src/app/web/index.html"
+THROWING = "/tests/web/index.html"
+
+# The page's size, and the controls and their client element in page coordinates.
+LAYOUT = """(() => {
+    const box = (element) => {
+        const r = element.getBoundingClientRect();
+        return [r.x, r.y, r.width, r.height];
+    };
+    const memo = document.querySelector('textarea');
+    return {page: [innerWidth, innerHeight], client: box(memo.parentElement), memo: box(memo),
+            edit: box(document.querySelector('input')), button: box(document.querySelector('button'))};
+})()"""
+
+
+def relative_layout(observed):
+    x0, y0 = observed["client"][:2]
+    return {name: [observed[name][0] - x0, observed[name][1] - y0, *observed[name][2:]]
+            for name in ("memo", "edit", "button")}
+
+
+class WebTestCase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(BUILD)
+        cls.addClassCleanup(cls.server.close)
+        cls.browser = Browser()
+        cls.addClassCleanup(cls.browser.close)
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_errors(), [])
+
+    def open(self, path, query=""):
+        self.browser.send("Emulation.clearDeviceMetricsOverride")
+        self.browser.navigate(f"{self.server.address}{path}{query}")
+        wait_until(self.browser, "document.title.length > 0", what="the program's caption")
+
+    def wait_for_form(self):
+        wait_until(self.browser, "document.querySelector('button') && document.querySelector('button').offsetWidth > 0",
+                   what="the shown form")
+
+    def layout(self):
+        return self.browser.evaluate(LAYOUT)
+
+    def assert_layout_follows_page(self):
+        """The client area is the page under the title bar; the controls sit where the anchors put them."""
+        def settled():
+            observed = self.layout()
+            x, y, width, height = observed["client"]
+            return (x, width, y + height) == (0, *observed["page"]) and y > 0 and \
+                relative_layout(observed) == expected_layout(width, height)
+        try:
+            wait_for(settled, timeout=20, what="the anchored layout")
+        except AssertionError:
+            observed = self.layout()
+            x, y, width, height = observed["client"]
+            self.assertEqual((x, width, y + height), (0, *observed["page"]))
+            self.assertEqual(relative_layout(observed), expected_layout(width, height))
+
+    def focused(self):
+        return self.browser.evaluate("document.activeElement.tagName.toLowerCase()")
+
+
+class PageTest(WebTestCase):
+    def setUp(self):
+        self.open(PROGRAM)
+        self.wait_for_form()
+
+    def test_first_showing(self):
+        self.assertEqual(self.browser.evaluate("document.title"), TITLE)
+        # The caption is also drawn in the title bar above the client area.
+        self.assertIn(TITLE, self.browser.evaluate("document.body.innerText"))
+        self.assertEqual(self.focused(), "body")
+        self.assert_layout_follows_page()
+        self.assertEqual(self.browser.evaluate("document.querySelector('button').textContent"), "Button1")
+
+    def test_viewport_resizes_and_scales(self):
+        for width, height, scale in [(700, 500, 1), (400, 200, 1), (1000, 300, 1), (300, 700, 1),
+                                     (529, 342, 1), (240, 90, 1), (640, 480, 2), (661, 390, 1.25),
+                                     (800, 457, 1.5)]:
+            with self.subTest(size=(width, height), scale=scale):
+                self.browser.resize_viewport(width, height, scale)
+                wait_until(self.browser, f"innerWidth === {width} && innerHeight === {height}",
+                           what=f"a {width}x{height} page")
+                self.assertEqual(self.browser.evaluate("devicePixelRatio"), scale)
+                self.assert_layout_follows_page()
+
+    def test_tab_order_stays_in_the_page(self):
+        forward = ["textarea", "button", "input", "textarea", "button", "input", "textarea"]
+        for expected in forward:
+            self.browser.key("Tab", "Tab", 9)
+            self.assertEqual(self.focused(), expected)
+        backward = ["input", "button", "textarea", "input"]
+        for expected in backward:
+            self.browser.key("Tab", "Tab", 9, shift=True)
+            self.assertEqual(self.focused(), expected)
+
+    def test_shift_tab_from_nowhere_goes_to_the_last_control(self):
+        self.browser.key("Tab", "Tab", 9, shift=True)
+        self.assertEqual(self.focused(), "input")
+
+    def test_typed_text_arrives_in_the_boxes(self):
+        self.browser.key("Tab", "Tab", 9)
+        self.browser.key("a", "KeyA", 65, text="a")
+        self.browser.send("Input.insertText", text="bc 漢字かなカナ")
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        self.browser.send("Input.insertText", text="二行目")
+        # Tab leaves the memo without a tab character.
+        self.browser.key("Tab", "Tab", 9)
+        self.browser.key("Tab", "Tab", 9)
+        self.assertEqual(self.focused(), "input")
+        self.browser.send("Input.insertText", text="フォーム 123")
+        self.assertEqual(self.browser.evaluate("document.querySelector('textarea').value"), "abc 漢字かなカナ\n二行目")
+        self.assertEqual(self.browser.evaluate("document.querySelector('input').value"), "フォーム 123")
+
+    def test_accessibility_tree(self):
+        nodes = self.browser.send("Accessibility.getFullAXTree")["nodes"]
+        controls = [(node["role"]["value"], node.get("name", {}).get("value", ""))
+                    for node in nodes if not node.get("ignored") and
+                    node.get("role", {}).get("value") in ("textbox", "button")]
+        self.assertEqual(sorted(controls), [("button", "Button1"), ("textbox", ""), ("textbox", "")])
+        multiline = [node for node in nodes if node.get("role", {}).get("value") == "textbox" and
+                     any(p["name"] == "multiline" and p["value"]["value"] for p in node.get("properties", []))]
+        self.assertEqual(len(multiline), 1)
+
+    def test_closing_the_page_ends_the_program(self):
+        self.browser.evaluate("window.dispatchEvent(new PageTransitionEvent('pagehide'))")
+        # The program ended: its form, and with it every element it made, is gone.
+        wait_until(self.browser, "!document.querySelector('textarea, input, button')", what="the end of the program")
+
+
+class ErrorBoxTest(WebTestCase):
+    BOX = "document.querySelector('[role=alertdialog]')"
+
+    def box(self):
+        return self.browser.evaluate(f"""(() => {{
+            const box = {self.BOX};
+            if (!box) return null;
+            return {{title: document.getElementById(box.getAttribute('aria-labelledby')).textContent,
+                    text: document.getElementById(box.getAttribute('aria-describedby')).textContent,
+                    modal: box.getAttribute('aria-modal'), focused: document.activeElement.textContent}};
+        }})()""")
+
+    def click_button(self):
+        x, y, w, h = self.layout()["button"]
+        self.browser.click(x + w / 2, y + h / 2)
+        wait_until(self.browser, self.BOX, what="the error box")
+
+    def test_failing_handlers_show_the_box_and_the_program_goes_on(self):
+        for failure, title, text in [
+                ("click", "Error", "Button handler failed."),
+                ("foreign", "Application Error",
+                 "Exception std::runtime_error in module anchordemo_throwing.wasm at ")]:
+            with self.subTest(failure=failure):
+                self.open(THROWING, "?" + failure)
+                self.wait_for_form()
+                self.click_button()
+                box = self.box()
+                self.assertEqual(box["title"], title)
+                self.assertTrue(box["text"].startswith(text), box["text"])
+                self.assertEqual(box["modal"], "true")
+                self.assertEqual(box["focused"], "OK")
+                # Tab stays in the box; the form below gets nothing.
+                self.browser.key("Tab", "Tab", 9)
+                self.assertEqual(self.box()["focused"], "OK")
+
+                # Events while the box is up wait: the form follows the new size only after OK.
+                before = self.layout()
+                self.browser.resize_viewport(600, 400)
+                wait_until(self.browser, "innerWidth === 600", what="the resized page")
+                self.assertEqual(relative_layout(self.layout()), relative_layout(before))
+                self.browser.key("Enter", "Enter", 13, text="\r")
+                wait_until(self.browser, f"!{self.BOX}", what="the box to close")
+                self.assert_layout_follows_page()
+
+                # The program still works: the next failure is reported again, Tab moves the focus on
+                # from the clicked button.
+                self.click_button()
+                ok = self.browser.evaluate(f"{self.BOX}.querySelector('button').getBoundingClientRect().toJSON()")
+                self.browser.click(ok["x"] + ok["width"] / 2, ok["y"] + ok["height"] / 2)
+                wait_until(self.browser, f"!{self.BOX}", what="the box to close")
+                self.browser.key("Tab", "Tab", 9)
+                self.assertEqual(self.focused(), "input")
+
+    def test_failing_start_reports_and_ends(self):
+        self.open(THROWING, "?create")
+        wait_until(self.browser, self.BOX, what="the error box")
+        self.assertEqual(self.box()["text"], "Form creation failed.")
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        wait_until(self.browser, f"!{self.BOX}", what="the box to close")
+        self.assertFalse(self.browser.evaluate("Boolean(document.querySelector('textarea, input, button'))"))
+
+
+if __name__ == "__main__":
+    unittest.main()
