@@ -63,7 +63,7 @@ done >"$work/files"
 grep -qx /usr/bin/anchordemo "$work/files" || fail "dpkg does not list /usr/bin/anchordemo"
 
 step "running the installed program on a virtual display"
-"$here/../e2e/with-display.sh" "$here/run-in-root.sh" "$root" "$title"
+"$here/../../scripts/display.sh" run "$here/run-in-root.sh" "$root" "$title"
 
 step "removing it"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq anchordemo >/dev/null
