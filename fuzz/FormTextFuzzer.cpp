@@ -1,14 +1,20 @@
-// Feeds arbitrary text to the form compiler. Text it accepts must compile to bytes that the
-// binary reader accepts and reads back as the same tree, and must print back to equivalent text.
+// Feeds arbitrary text to the form compiler. Text it accepts must pass formc's check without a
+// crash, every problem placed in the text, compile to bytes that the binary reader accepts and
+// reads back as the same tree, and print back to equivalent text.
+#include "DescriptionCheck.h"
 #include "runtime/Exception.h"
 #include "streaming/FormTextParser.h"
 #include "streaming/FormTextPrinter.h"
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/ObjectStreamWriter.h"
+#include "ui/Form.h"
+#include "ui/StandardControls.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -21,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!(FormTextParser::Parse(FormTextPrinter::Print(tree)) == tree))
         __builtin_trap();
+    const CheckContext context{.Classes = StandardControlClasses(),
+                               .RootBase = &TForm::ClassInfoData,
+                               .Methods = std::vector<std::string>{"FormCreate"}};
+    for (const DescriptionProblem& problem : ParseAndCheck(text, context).Problems)
+        if (problem.Place.Line == 0 || problem.Place.Column == 0)
+            __builtin_trap();
     std::vector<std::uint8_t> bytes;
     try {
         bytes = ObjectStreamWriter::Write(tree);

@@ -17,7 +17,7 @@ rm -rf "$work"
 mkdir -p "$work/object_stream" "$work/form_text" "$work/artifacts"
 for form in src/app/Unit1.form fuzz/seeds/*.form; do
     name=$(basename "$form" .form)
-    "$build/tools/formc/formc" compile "$form" "$work/object_stream/$name.bin"
+    "$build/tools/formc/formc" compile --no-check "$form" "$work/object_stream/$name.bin"
     cp "$form" "$work/form_text/"
 done
 

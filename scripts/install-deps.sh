@@ -14,6 +14,8 @@ if [ "$mode" = test ]; then
              g++-mingw-w64-x86-64 wine64
              at-spi2-core python3-pyatspi dbus-x11 fonts-noto-cjk time
              weston qt6-wayland mmdebstrap dpkg-dev file)
+  # The package test checks the Debian package as a distribution does.
+  packages+=(lintian appstream desktop-file-utils devscripts)
   need_i386=1
 fi
 

@@ -101,8 +101,11 @@ void ComponentReader::ApplyProperty(TComponent& target, const PropertyEntry& ent
         if (!method)
             throw EReadError(std::string(kInvalidPropertyValue));
         entry.SetEvent(target, method->Bind(FRoot));
-    } else if (entry.SetValue) {
-        entry.SetValue(target, value);
+    } else {
+        if (!entry.Accepts.Admits(value))
+            throw EReadError(std::string(kInvalidPropertyValue));
+        if (entry.SetValue)
+            entry.SetValue(target, value);
     }
 }
 

@@ -216,5 +216,5 @@ void FormTextLexer::Advance(std::size_t count) noexcept
 
 void FormTextLexer::Fail(std::string_view what) const
 {
-    throw FormTextError(FLine, FColumn, what);
+    throw EFormTextError(FLine, FColumn, what);
 }

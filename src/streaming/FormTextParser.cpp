@@ -89,14 +89,14 @@ void FormTextParser::ParseObjectHeader(ObjectRecord& record, int depth)
         while (AtKeyword("inherited") || AtKeyword("inline"))
             flags |= SameText(Take().Text, "inherited") ? ffInherited : ffInline;
     }
-    const FormTextToken& first = Expect(Type::Identifier, "a class name");
+    const FormTextToken* className = &Expect(Type::Identifier, "a class name");
     if (Peek().IsSymbol(':')) {
         Take();
-        record.Name = first.Text;
-        record.ClassName = Expect(Type::Identifier, "a class name").Text;
-    } else {
-        record.ClassName = first.Text;
+        record.Name = className->Text;
+        className = &Expect(Type::Identifier, "a class name");
     }
+    record.ClassName = className->Text;
+    record.Place = {className->Line, className->Column};
     if (Peek().IsSymbol('[')) {
         Take();
         const FormTextToken& at = Peek();
@@ -113,8 +113,11 @@ void FormTextParser::ParseObjectHeader(ObjectRecord& record, int depth)
 PropertyRecord FormTextParser::ParseProperty(int depth)
 {
     PropertyRecord property;
-    property.Name = Take().Text;
+    const FormTextToken& name = Take();
+    property.Name = name.Text;
+    property.Place = {name.Line, name.Column};
     ExpectSymbol('=');
+    property.ValuePlace = {Peek().Line, Peek().Column};
     property.Value = ParseValue(depth);
     return property;
 }
@@ -414,5 +417,5 @@ void FormTextParser::CheckDepth(int depth) const
 
 void FormTextParser::Fail(const FormTextToken& at, std::string_view what) const
 {
-    throw FormTextError(at.Line, at.Column, what);
+    throw EFormTextError(at.Line, at.Column, what);
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/ClassInfo.h"
 #include "runtime/Exception.h"
+#include "streaming/StreamValue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,12 +34,25 @@ struct FormTextToken {
     bool IsSymbol(char symbol) const { return Kind == Type::Symbol && Text.size() == 1 && Text[0] == symbol; }
 };
 
-// A malformed text form description: says what is wrong and where.
-inline EReadError FormTextError(std::size_t line, std::size_t column, std::string_view what)
-{
-    return EReadError("Malformed form text at line " + std::to_string(line) + ", column " + std::to_string(column) +
-                      ": " + std::string(what));
-}
+// A malformed text form description: says what is wrong and where, in the message and apart for
+// tools that print places their own way.
+class EFormTextError : public EReadError {
+public:
+    EFormTextError(std::size_t line, std::size_t column, std::string_view what)
+        : EReadError("Malformed form text at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                     ": " + std::string(what)),
+          FPlace{line, column}, FWhat(what)
+    {
+    }
+
+    std::string_view ClassName() const noexcept override { return "EFormTextError"; }
+    TextPlace Place() const noexcept { return FPlace; }
+    const std::string& What() const noexcept { return FWhat; }
+
+private:
+    TextPlace FPlace;
+    std::string FWhat;
+};
 
 // Words that shape the text's structure; as identifier values they are written Ident(end) etc.
 inline bool IsStructureKeyword(std::string_view word)

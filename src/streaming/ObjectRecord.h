@@ -28,6 +28,8 @@ struct ObjectRecord {
     std::vector<ObjectRecord> Children = {};
     // Where the record starts in the bytes it was read from; 0 when built otherwise.
     std::size_t Offset = 0;
+    // Where its class name stands in the text it was parsed from.
+    TextPlace Place = {};
 
     bool operator==(const ObjectRecord& other) const
     {

@@ -1,5 +1,49 @@
 #include "streaming/PropertyTable.h"
 
+#include <algorithm>
+#include <cmath>
+
+bool ValueRule::AdmitsKind(TValueType kind) const noexcept
+{
+    switch (Takes) {
+    case Kind::Any: return true;
+    case Kind::Integer: return IsIntegerKind(kind);
+    case Kind::Number:
+    case Kind::Single: return IsIntegerKind(kind) || IsFloatKind(kind);
+    case Kind::Boolean: return kind == TValueType::vaTrue || kind == TValueType::vaFalse;
+    case Kind::Text: return IsStringKind(kind);
+    case Kind::Set: return kind == TValueType::vaSet;
+    }
+    return false;
+}
+
+bool ValueRule::Admits(const StreamValue& value) const
+{
+    if (!AdmitsKind(value.Kind()))
+        return false;
+    switch (Takes) {
+    case Kind::Integer: return value.IntegerPayload() >= Minimum && value.IntegerPayload() <= Maximum;
+    case Kind::Single: {
+        const double number = value.AsFloat();
+        return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+    }
+    case Kind::Set: return UnknownElement(value) == nullptr;
+    default: return true;
+    }
+}
+
+const std::string* ValueRule::UnknownElement(const StreamValue& value) const
+{
+    if (Elements.empty())
+        return nullptr;
+    for (const std::string& name : value.SetPayload()) {
+        const auto named = [&](std::string_view known) { return SameText(known, name); };
+        if (std::none_of(Elements.begin(), Elements.end(), named))
+            return &name;
+    }
+    return nullptr;
+}
+
 const PropertyEntry* PropertyTable::Find(std::string_view name) const noexcept
 {
     for (const PropertyEntry& entry : Entries)

@@ -3,16 +3,59 @@
 #include "runtime/ClassInfo.h"
 #include "streaming/StreamValue.h"
 
+#include <cstdint>
+#include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 
-// One stored property a class accepts. A value entry converts the stored value with the
-// StreamValue::As* helpers; an event entry receives the handler bound to the root's published
-// method named by the stored identifier (or an empty handler for nil). Write tables as, e.g.:
-//   {"Position.X", [](TObject& o, const StreamValue& v) { static_cast<TControl&>(o).Position.X = v.AsFloat(); }}
+// What a property takes as its stored value. The reader checks each value against its property's
+// rule before the setter runs, and formc checks text descriptions against the same rules, so a
+// description that compiles is one the program reads.
+struct ValueRule {
+    enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set };
+
+    Kind Takes = Kind::Any;
+    // Integer: the inclusive range.
+    std::int64_t Minimum = std::numeric_limits<std::int64_t>::min();
+    std::int64_t Maximum = std::numeric_limits<std::int64_t>::max();
+    // Set: the element names allowed, compared without regard to case; empty allows any name.
+    std::span<const std::string_view> Elements = {};
+
+    // An integer kind within the range.
+    static constexpr ValueRule Integer(std::int64_t minimum = std::numeric_limits<std::int64_t>::min(),
+                                       std::int64_t maximum = std::numeric_limits<std::int64_t>::max())
+    {
+        return {.Takes = Kind::Integer, .Minimum = minimum, .Maximum = maximum};
+    }
+    // Any integer or floating kind, currency included.
+    static constexpr ValueRule Number() { return {.Takes = Kind::Number}; }
+    // An integer or floating kind whose value is finite and fits a single-precision float.
+    static constexpr ValueRule Single() { return {.Takes = Kind::Single}; }
+    static constexpr ValueRule Boolean() { return {.Takes = Kind::Boolean}; }
+    // Any string kind.
+    static constexpr ValueRule Text() { return {.Takes = Kind::Text}; }
+    static constexpr ValueRule Set(std::span<const std::string_view> elements = {})
+    {
+        return {.Takes = Kind::Set, .Elements = elements};
+    }
+
+    bool Admits(const StreamValue& value) const;
+    // Whether values of the kind can be admitted at all; the range and the elements come on top.
+    bool AdmitsKind(TValueType kind) const noexcept;
+    // For a set, the first element the rule does not allow; null when it allows them all.
+    const std::string* UnknownElement(const StreamValue& value) const;
+};
+
+// One stored property a class accepts. A value entry states its rule and converts the admitted
+// value with the StreamValue::As* helpers; an event entry receives the handler bound to the root's
+// published method named by the stored identifier (or an empty handler for nil). An entry with
+// neither setter checks its value and drops it. Write tables as, e.g.:
+//   {"Position.X", ValueRule::Single(), [](TObject& o, const StreamValue& v) { ... = v.AsFloat(); }}
 //   {.Name = "OnCreate", .SetEvent = [](TObject& o, TNotifyEvent e) { static_cast<TForm&>(o).OnCreate = e; }}
 struct PropertyEntry {
     std::string_view Name;
+    ValueRule Accepts = {};
     void (*SetValue)(TObject& target, const StreamValue& value) = nullptr;
     void (*SetEvent)(TObject& target, TNotifyEvent handler) = nullptr;
 

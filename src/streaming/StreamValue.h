@@ -85,12 +85,23 @@ private:
     Data FData;
 };
 
+// Where something was written in a text description, counted from 1; 0 when not read from text.
+struct TextPlace {
+    std::size_t Line = 0;
+    std::size_t Column = 0;
+
+    bool operator==(const TextPlace&) const = default;
+};
+
 // One property as stored: a name, dotted for a sub-object's property, and its value.
 struct PropertyRecord {
     std::string Name = {};
     StreamValue Value = {};
     // Where the record starts in the bytes it was read from; 0 when built otherwise.
     std::size_t Offset = 0;
+    // Where its name and its value start in the text it was parsed from.
+    TextPlace Place = {};
+    TextPlace ValuePlace = {};
 
     bool operator==(const PropertyRecord& other) const { return Name == other.Name && Value == other.Value; }
 };

@@ -35,6 +35,12 @@ bool IsStringKind(TValueType kind) noexcept
            kind == TValueType::vaUTF8String;
 }
 
+bool IsFloatKind(TValueType kind) noexcept
+{
+    return kind == TValueType::vaExtended || kind == TValueType::vaSingle || kind == TValueType::vaDouble ||
+           kind == TValueType::vaDate || kind == TValueType::vaCurrency;
+}
+
 TValueType NarrowestIntegerKind(std::int64_t value) noexcept
 {
     if (Fits<std::int8_t>(value))

@@ -36,6 +36,8 @@ std::string_view ValueTypeName(TValueType kind) noexcept;
 
 bool IsIntegerKind(TValueType kind) noexcept;
 bool IsStringKind(TValueType kind) noexcept;
+// The floating kinds, currency included.
+bool IsFloatKind(TValueType kind) noexcept;
 // The smallest of vaInt8, vaInt16, vaInt32 and vaInt64 that holds the value.
 TValueType NarrowestIntegerKind(std::int64_t value) noexcept;
 bool IntegerFitsKind(std::int64_t value, TValueType kind) noexcept;

@@ -4,7 +4,6 @@
 #include "runtime/ScopedValue.h"
 #include "ui/AnchorLayout.h"
 #include "ui/Form.h"
-#include "ui/StoredValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,33 +21,45 @@ TControl& AsControl(TObject& target) noexcept
 
 constexpr int kTabOrderLimit = 1 << 20;
 
-// A stored anchor set: element names in kind order.
+// Element names of a stored anchor set, in kind order.
+constexpr std::string_view kAnchorNames[] = {"akLeft", "akTop", "akRight", "akBottom"};
+constexpr std::string_view kGestureNames[] = {"Zoom", "Pan", "Rotate", "TwoFingerTap", "PressAndTap", "LongTap",
+                                              "DoubleTap"};
+
+// The reader has checked the names against the property's rule before a setter runs.
 TAnchors StoredAnchors(const StreamValue& value)
 {
-    static constexpr std::string_view kNames[] = {"akLeft", "akTop", "akRight", "akBottom"};
     TAnchors anchors;
-    for (const std::string& name : StoredValue::ToNames(value, {kNames[0], kNames[1], kNames[2], kNames[3]}))
-        for (std::size_t kind = 0; kind < std::size(kNames); ++kind)
-            if (SameText(kNames[kind], name))
+    for (const std::string& name : value.AsSet())
+        for (std::size_t kind = 0; kind < std::size(kAnchorNames); ++kind)
+            if (SameText(kAnchorNames[kind], name))
                 anchors.Include(static_cast<TAnchorKind>(kind));
     return anchors;
 }
 
+float StoredFloat(const StreamValue& value)
+{
+    return static_cast<float>(value.AsFloat());
+}
+
 const PropertyEntry kControlProperties[] = {
-    {"Position.X", [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionX(StoredValue::ToFloat(v)); }},
-    {"Position.Y", [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionY(StoredValue::ToFloat(v)); }},
-    {"Size.Width", [](TObject& o, const StreamValue& v) { AsControl(o).SetWidth(StoredValue::ToFloat(v)); }},
-    {"Size.Height", [](TObject& o, const StreamValue& v) { AsControl(o).SetHeight(StoredValue::ToFloat(v)); }},
-    {"Size.PlatformDefault", [](TObject& o, const StreamValue& v) { AsControl(o).SetPlatformDefault(v.AsBool()); }},
-    {"TabOrder",
-     [](TObject& o, const StreamValue& v) { AsControl(o).SetTabOrder(StoredValue::ToInt(v, -1, kTabOrderLimit)); }},
-    {"Text", [](TObject& o, const StreamValue& v) { AsControl(o).SetText(v.AsString()); }},
-    {"Anchors", [](TObject& o, const StreamValue& v) { AsControl(o).SetAnchors(StoredAnchors(v)); }},
-    {"Touch.InteractiveGestures",
-     [](TObject& o, const StreamValue& v) {
-         AsControl(o).SetInteractiveGestures(StoredValue::ToNames(
-             v, {"Zoom", "Pan", "Rotate", "TwoFingerTap", "PressAndTap", "LongTap", "DoubleTap"}));
-     }},
+    {"Position.X", ValueRule::Single(),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionX(StoredFloat(v)); }},
+    {"Position.Y", ValueRule::Single(),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionY(StoredFloat(v)); }},
+    {"Size.Width", ValueRule::Single(),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetWidth(StoredFloat(v)); }},
+    {"Size.Height", ValueRule::Single(),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetHeight(StoredFloat(v)); }},
+    {"Size.PlatformDefault", ValueRule::Boolean(),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetPlatformDefault(v.AsBool()); }},
+    {"TabOrder", ValueRule::Integer(-1, kTabOrderLimit),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetTabOrder(static_cast<int>(v.AsInteger())); }},
+    {"Text", ValueRule::Text(), [](TObject& o, const StreamValue& v) { AsControl(o).SetText(v.AsString()); }},
+    {"Anchors", ValueRule::Set(kAnchorNames),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetAnchors(StoredAnchors(v)); }},
+    {"Touch.InteractiveGestures", ValueRule::Set(kGestureNames),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetInteractiveGestures(v.AsSet()); }},
 };
 const PropertyTable kControlPropertyTable{kControlProperties};
 }

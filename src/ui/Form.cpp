@@ -7,7 +7,6 @@
 #include "ui/AnchorLayout.h"
 #include "ui/Application.h"
 #include "ui/Control.h"
-#include "ui/StoredValue.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,28 +42,29 @@ TForm& AsForm(TObject& target) noexcept
 constexpr int kMaxClientExtent = 32767;
 constexpr int kCoordinateLimit = 1 << 20;
 
-int Coordinate(const StreamValue& v)
+int StoredInt(const StreamValue& v)
 {
-    return StoredValue::ToInt(v, -kCoordinateLimit, kCoordinateLimit);
+    return static_cast<int>(v.AsInteger());
 }
 
-int ClientExtent(const StreamValue& v)
-{
-    return StoredValue::ToInt(v, 0, kMaxClientExtent);
-}
+constexpr ValueRule kCoordinate = ValueRule::Integer(-kCoordinateLimit, kCoordinateLimit);
+constexpr ValueRule kClientExtent = ValueRule::Integer(0, kMaxClientExtent);
 
 const PropertyEntry kFormProperties[] = {
-    {"Left", [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(Coordinate(v)); }},
-    {"Top", [](TObject& o, const StreamValue& v) { AsForm(o).SetTop(Coordinate(v)); }},
-    {"Caption", [](TObject& o, const StreamValue& v) { AsForm(o).SetCaption(v.AsString()); }},
-    {"ClientHeight", [](TObject& o, const StreamValue& v) { AsForm(o).SetClientHeight(ClientExtent(v)); }},
-    {"ClientWidth", [](TObject& o, const StreamValue& v) { AsForm(o).SetClientWidth(ClientExtent(v)); }},
+    {"Left", kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(StoredInt(v)); }},
+    {"Top", kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetTop(StoredInt(v)); }},
+    {"Caption", ValueRule::Text(), [](TObject& o, const StreamValue& v) { AsForm(o).SetCaption(v.AsString()); }},
+    {"ClientHeight", kClientExtent, [](TObject& o, const StreamValue& v) { AsForm(o).SetClientHeight(StoredInt(v)); }},
+    {"ClientWidth", kClientExtent, [](TObject& o, const StreamValue& v) { AsForm(o).SetClientWidth(StoredInt(v)); }},
     // Stored for choosing among form families and for the designer; any value of the right kind is
     // kept, since none of them changes the running form.
-    {"FormFactor.Width", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Width = v.AsInteger(); }},
-    {"FormFactor.Height", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Height = v.AsInteger(); }},
-    {"FormFactor.Devices", [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Devices = v.AsSet(); }},
-    {"DesignerMasterStyle",
+    {"FormFactor.Width", ValueRule::Integer(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Width = v.AsInteger(); }},
+    {"FormFactor.Height", ValueRule::Integer(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Height = v.AsInteger(); }},
+    {"FormFactor.Devices", ValueRule::Set(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Devices = v.AsSet(); }},
+    {"DesignerMasterStyle", ValueRule::Integer(),
      [](TObject& o, const StreamValue& v) { AsForm(o).SetDesignerMasterStyle(v.AsInteger()); }},
     {.Name = "OnCreate", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnCreate = std::move(e); }},
     {.Name = "OnResize", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnResize = std::move(e); }},

@@ -1,25 +1,16 @@
 #include "ui/Memo.h"
 
 #include "streaming/PropertyTable.h"
-#include "ui/StoredValue.h"
 
 namespace {
-void DiscardViewportExtent(TObject&, const StreamValue& value)
-{
-    // The viewport follows from the memo's size: any number is dropped, another kind is an error.
-    value.AsFloat();
-}
-
-void CheckDataDetectorTypes(TObject&, const StreamValue& value)
-{
-    // No kind of data is detected in the text; the stored set is checked and dropped.
-    StoredValue::ToNames(value, {"PhoneNumber", "Link", "Address", "CalendarEvent"});
-}
+// No kind of data is detected in the text and the viewport follows from the memo's size: these
+// values are checked and dropped.
+constexpr std::string_view kDataDetectorNames[] = {"PhoneNumber", "Link", "Address", "CalendarEvent"};
 
 const PropertyEntry kMemoProperties[] = {
-    {"DataDetectorTypes", CheckDataDetectorTypes},
-    {"Viewport.Width", DiscardViewportExtent},
-    {"Viewport.Height", DiscardViewportExtent},
+    {"DataDetectorTypes", ValueRule::Set(kDataDetectorNames)},
+    {"Viewport.Width", ValueRule::Number()},
+    {"Viewport.Height", ValueRule::Number()},
 };
 const PropertyTable kMemoPropertyTable{kMemoProperties};
 }

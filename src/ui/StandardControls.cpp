@@ -4,9 +4,14 @@
 #include "ui/Edit.h"
 #include "ui/Memo.h"
 
+std::span<const TClassInfo* const> StandardControlClasses()
+{
+    static const TClassInfo* const kClasses[] = {&TMemo::ClassInfoData, &TEdit::ClassInfoData, &TButton::ClassInfoData};
+    return kClasses;
+}
+
 void RegisterStandardControls()
 {
-    RegisterClass(TMemo::ClassInfoData);
-    RegisterClass(TEdit::ClassInfoData);
-    RegisterClass(TButton::ClassInfoData);
+    for (const TClassInfo* info : StandardControlClasses())
+        RegisterClass(*info);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
-// Makes the library's controls known by class name, so that a stored description may name them
-// without a published field of their class.
+#include <span>
+
+struct TClassInfo;
+
+// The library's controls: a stored description may name them without a published field of their
+// class once they are registered.
+std::span<const TClassInfo* const> StandardControlClasses();
 void RegisterStandardControls();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package and installs it with apt into a clean Debian 12 root (mmdebstrap),
-# runs the installed program from that root on a private virtual display, checks its window and
-# its exit code, then removes the package and checks that every file it installed is gone.
+# Builds the Debian package, checks it with lintian, installs it with apt into a clean Debian 12
+# root (mmdebstrap), checks the installed files as a distribution does, runs the installed program
+# from that root on a private virtual display, checks its window and its exit code, then removes
+# the package and checks that every file it installed is gone.
 # Usage: package-test.sh <build dir> <window title>
 # The clean root is made once and kept as a tarball in the build folder; each run unpacks a
 # fresh copy. Downloaded packages are kept there too. Needs root (sudo otherwise).
@@ -35,6 +36,9 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/anchordemo | file - | grep -q
   fail "the packaged binary is not stripped"
 dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || fail "no debug information in $dbgsym"
 
+step "checking it with lintian"
+lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings on $deb"
+
 if [ ! -s "$cache" ]; then
   step "making a clean Debian 12 root (kept in $cache)"
   mmdebstrap --variant=apt --mode=root --quiet bookworm "$work/partial.tar"
@@ -61,6 +65,9 @@ in_root dpkg -L anchordemo | while read -r path; do
   [ -d "$root$path" ] || printf '%s\n' "$path"
 done >"$work/files"
 grep -qx /usr/bin/anchordemo "$work/files" || fail "dpkg does not list /usr/bin/anchordemo"
+
+step "checking the installed desktop entry, AppStream metadata and hardening"
+"$here/check-installed.sh" "$root"
 
 step "running the installed program on a virtual display"
 "$here/../../scripts/display.sh" run "$here/run-in-root.sh" "$root" "$title"

@@ -120,6 +120,8 @@ TEST_F(ComponentReaderTest, FailureFreesEverythingCreatedAndUnbindsFields)
         {"handler given as a number", first, "  OnCreate = 5\n", is((EReadError*)nullptr), "Invalid property value"},
         {"value of the wrong kind", first + "  object Second: TTestControl\n    Value = 'x'\n  end\n", "",
          is((EReadError*)nullptr), "Invalid property value"},
+        {"value out of its property's range", first + "  object Second: TTestControl\n    Value = 500\n  end\n", "",
+         is((EReadError*)nullptr), "Invalid property value"},
         {"duplicate component name", first + "  object First: TTestControl\n  end\n", "",
          is((EArgumentException*)nullptr), "A component named First already exists"},
         {"inherited component missing", first + "  inherited Ghost: TTestControl\n  end\n", "",

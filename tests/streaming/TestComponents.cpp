@@ -37,7 +37,7 @@ TTestForm& AsForm(TObject& o)
 }
 
 const PropertyEntry kControlProperties[] = {
-    {"Value",
+    {"Value", ValueRule::Integer(0, 100),
      [](TObject& o, const StreamValue& v) {
          AsControl(o).Value = static_cast<int>(v.AsInteger());
          AsControl(o).ValueSetWhileLoading = AsControl(o).IsLoading();
@@ -46,8 +46,8 @@ const PropertyEntry kControlProperties[] = {
 const PropertyTable kControlTable{kControlProperties};
 
 const PropertyEntry kFormProperties[] = {
-    {"Caption", [](TObject& o, const StreamValue& v) { AsForm(o).Caption = v.AsString(); }},
-    {"Width", [](TObject& o, const StreamValue& v) { AsForm(o).Width = v.AsFloat(); }},
+    {"Caption", ValueRule::Text(), [](TObject& o, const StreamValue& v) { AsForm(o).Caption = v.AsString(); }},
+    {"Width", ValueRule::Number(), [](TObject& o, const StreamValue& v) { AsForm(o).Width = v.AsFloat(); }},
     {.Name = "OnCreate", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnCreate = std::move(e); }},
     {.Name = "DesignOnly"},
 };

@@ -1,13 +1,13 @@
 #!/bin/sh
 # formc end to end: the app's form compiles, prints back to the very same text, and bad input
-# fails with exit code 1 and a message naming the place.
+# fails with exit code 1 and messages naming the place as compilers do.
 #   formc_cli_test.sh <formc> <Unit1.form> <scratch folder>
 set -u
 formc=$1 form=$2 scratch=$3
 mkdir -p "$scratch"
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$formc" compile "$form" "$scratch/form.bin" || fail "compile"
+"$formc" compile --methods "FormClose, FormCreate" "$form" "$scratch/form.bin" || fail "compile"
 [ "$(wc -c < "$scratch/form.bin")" -eq 771 ] || fail "size"
 "$formc" print "$scratch/form.bin" > "$scratch/printed.form" || fail "print"
 cmp "$scratch/printed.form" "$form" || fail "printed text differs from $form"
@@ -15,7 +15,34 @@ cmp "$scratch/printed.form" "$form" || fail "printed text differs from $form"
 printf 'object Form1: TForm1\n  Left = 0\n  Top = \nend\n' > "$scratch/bad.form"
 "$formc" compile "$scratch/bad.form" "$scratch/bad.bin" 2> "$scratch/err.txt"
 [ $? -eq 1 ] || fail "bad text: exit code"
-grep -q "bad.form: Malformed form text at line 4, column 1: expected a value, found 'end'" "$scratch/err.txt" || fail "bad text: $(cat "$scratch/err.txt")"
+[ "$(cat "$scratch/err.txt")" = "$scratch/bad.form:4:1: error: expected a value, found 'end'" ] ||
+    fail "bad text: $(cat "$scratch/err.txt")"
+
+# Every problem is reported, one line each, and nothing is written.
+rm -f "$scratch/checked.bin"
+printf 'object Form1: TForm1\n  Colour = 1\n  object B: TButton\n    Text = 5\n  end\nend\n' > "$scratch/checked.form"
+"$formc" compile --methods FormCreate "$scratch/checked.form" "$scratch/checked.bin" 2> "$scratch/err.txt"
+[ $? -eq 1 ] || fail "checked: exit code"
+printf '%s\n' "$scratch/checked.form:2:3: error: TForm1 has no property Colour" \
+    "$scratch/checked.form:4:12: error: Text takes a string, not an integer" | cmp -s - "$scratch/err.txt" ||
+    fail "checked: $(cat "$scratch/err.txt")"
+[ ! -e "$scratch/checked.bin" ] || fail "checked: wrote output"
+
+"$formc" compile --methods "FormClose; FormCreateNot,FormShow" "$form" "$scratch/other.bin" 2> "$scratch/err.txt"
+[ $? -eq 1 ] || fail "methods: exit code"
+grep -qx "$form:10:14: error: OnCreate names FormCreate, which the form does not publish" "$scratch/err.txt" ||
+    fail "methods: $(cat "$scratch/err.txt")"
+
+"$formc" compile --no-check "$scratch/checked.form" "$scratch/checked.bin" || fail "no-check: a class-free text"
+
+"$formc" --help > "$scratch/help.txt" || fail "help: exit code"
+grep -q "file:line:column: error: text" "$scratch/help.txt" || fail "help: no word on the error format"
+grep -q "object Button1: TButton" "$scratch/help.txt" || fail "help: no example of the format"
+
+"$formc" compile --root-base TNothing "$form" "$scratch/x.bin" 2> /dev/null
+[ $? -eq 2 ] || fail "unknown root base: exit code"
+"$formc" compile --verbose "$form" "$scratch/x.bin" 2> /dev/null
+[ $? -eq 2 ] || fail "unknown option: exit code"
 
 head -c 100 "$scratch/form.bin" > "$scratch/cut.bin"
 "$formc" print "$scratch/cut.bin" > /dev/null 2> "$scratch/err.txt"

@@ -1,12 +1,17 @@
-// formc: compiles a text form description into a binary component stream, and prints one back.
-//   formc compile <in.form> <out.bin>
-//   formc print <in.bin>
+// formc: checks a text form description and compiles it into a binary component stream, and
+// prints a binary stream back as text. Run `formc --help` for the options and the format.
+#include "DescriptionCheck.h"
+
+#include "runtime/ClassInfo.h"
 #include "runtime/Exception.h"
-#include "streaming/FormTextParser.h"
 #include "streaming/FormTextPrinter.h"
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/ObjectStreamWriter.h"
+#include "streaming/PropertyTable.h"
+#include "ui/Form.h"
+#include "ui/StandardControls.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -17,11 +22,75 @@
 #include <vector>
 
 namespace {
+constexpr std::string_view kUsage = "usage: formc compile [--root-base <class>] [--methods <name,...>] [--no-check]\n"
+                                    "                     <in.form> <out.bin>\n"
+                                    "       formc print <in.bin>\n"
+                                    "       formc classes\n"
+                                    "       formc --help\n";
+
 int Usage()
 {
-    std::cerr << "usage: formc compile <in.form> <out.bin>\n"
-                 "       formc print <in.bin>\n";
+    std::cerr << kUsage;
     return 2;
+}
+
+int Help()
+{
+    std::cout << kUsage
+              << "\n"
+                 "compile checks a form description against the library's classes and writes the binary\n"
+                 "stream a program embeds. It reports unknown classes and properties, values of the wrong\n"
+                 "kind or out of range, and events that name no method of --methods, each as\n"
+                 "file:line:column: error: text, and then exits with 1; --no-check skips all but the syntax,\n"
+                 "for classes of your own. print writes a stream back as text. classes lists the classes\n"
+                 "and the properties the check knows.\n"
+                 "\n"
+                 "  object Form2: TForm2          the root: a class derived from --root-base (default TForm)\n"
+                 "    Caption = 'Settings'        a string; also 12, 8.5, True, False, nil, [akLeft, akTop]\n"
+                 "    OnCreate = FormCreate       an event names a published method of the root's class\n"
+                 "    object Button1: TButton     a child object; classes: "
+              << ClassNames(StandardControlClasses())
+              << "\n"
+                 "      Position.X = 8.0\n"
+                 "    end\n"
+                 "  end\n";
+    return 0;
+}
+
+// The nearest ancestor that has properties of its own; its list covers the ones above it.
+const TClassInfo* ListedAncestor(const TClassInfo& info)
+{
+    for (const TClassInfo* c = info.Parent; c; c = c->Parent)
+        if (c->Properties)
+            return c;
+    return nullptr;
+}
+
+// The class's own properties under its name, after its ancestors' that were not listed yet.
+void ListClass(const TClassInfo& info, std::vector<const TClassInfo*>& listed)
+{
+    if (std::ranges::find(listed, &info) != listed.end())
+        return;
+    const TClassInfo* ancestor = ListedAncestor(info);
+    if (ancestor)
+        ListClass(*ancestor, listed);
+    listed.push_back(&info);
+    std::cout << info.Name << (ancestor ? ": " + std::string(ancestor->Name) : "") << "\n";
+    if (!info.Properties)
+        return;
+    for (const PropertyEntry& entry : info.Properties->Entries)
+        std::cout << "  " << entry.Name << ": "
+                  << (entry.IsEvent() ? "an event: a published method's name or nil" : DescribeRule(entry.Accepts))
+                  << "\n";
+}
+
+int ListClasses()
+{
+    std::vector<const TClassInfo*> listed;
+    ListClass(TForm::ClassInfoData, listed);
+    for (const TClassInfo* info : StandardControlClasses())
+        ListClass(*info, listed);
+    return 0;
 }
 
 std::string ReadFile(const std::string& path)
@@ -40,12 +109,79 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
         throw Exception("cannot write " + path);
 }
 
-int Compile(const std::string& input, const std::string& output)
+// Names apart by commas, spaces or semicolons, so that a CMake list passes as it is.
+std::vector<std::string> SplitNames(std::string_view list)
 {
-    const std::vector<std::uint8_t> bytes = ObjectStreamWriter::Write(FormTextParser::Parse(ReadFile(input)));
+    constexpr std::string_view kSeparators = ", ;";
+    std::vector<std::string> names;
+    for (std::size_t start = list.find_first_not_of(kSeparators); start != std::string_view::npos;) {
+        const std::size_t end = std::min(list.find_first_of(kSeparators, start), list.size());
+        names.emplace_back(list.substr(start, end - start));
+        start = list.find_first_not_of(kSeparators, end);
+    }
+    return names;
+}
+
+const TClassInfo* FindRootBase(std::string_view name)
+{
+    if (SameText(name, TForm::ClassInfoData.Name))
+        return &TForm::ClassInfoData;
+    for (const TClassInfo* info : StandardControlClasses())
+        if (SameText(name, info->Name))
+            return info;
+    return nullptr;
+}
+
+struct CompileRequest {
+    CheckContext Context;
+    bool CheckClasses = true;
+    std::string Input;
+    std::string Output;
+};
+
+// Reads "[--root-base <class>] [--methods <names>] [--no-check] <in> <out>"; false for anything else.
+bool ParseCompileArguments(const std::vector<std::string>& args, CompileRequest& request)
+{
+    request.Context.Classes = StandardControlClasses();
+    request.Context.RootBase = &TForm::ClassInfoData;
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--root-base" && hasValue)
+            request.Context.RootBase = FindRootBase(args[++i]);
+        else if (args[i] == "--methods" && hasValue)
+            request.Context.Methods = SplitNames(args[++i]);
+        else if (args[i] == "--no-check")
+            request.CheckClasses = false;
+        else if (args[i].starts_with("--"))
+            return false;
+        else
+            files.push_back(args[i]);
+    }
+    if (!request.Context.RootBase) {
+        std::cerr << "formc: --root-base takes TForm or one of " << ClassNames(StandardControlClasses()) << "\n";
+        return false;
+    }
+    if (files.size() != 2)
+        return false;
+    request.Input = files[0];
+    request.Output = files[1];
+    return true;
+}
+
+int Compile(const CompileRequest& request)
+{
+    const std::string text = ReadFile(request.Input);
+    const CheckedDescription checked =
+        request.CheckClasses ? ParseAndCheck(text, request.Context) : ParseDescription(text);
+    for (const DescriptionProblem& problem : checked.Problems)
+        std::cerr << FormatProblem(request.Input, problem) << "\n";
+    if (!checked.Problems.empty())
+        return 1;
+    const std::vector<std::uint8_t> bytes = ObjectStreamWriter::Write(checked.Tree);
     // The program reads what we write; a tree it would refuse must fail here, not at run time.
     ObjectStreamReader::Read(bytes);
-    WriteFile(output, bytes);
+    WriteFile(request.Output, bytes);
     return 0;
 }
 
@@ -61,14 +197,27 @@ int Print(const std::string& input)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The file that a failure without a place of its own is about.
+    std::string file;
     try {
-        if (args.size() == 3 && args[0] == "compile")
-            return Compile(args[1], args[2]);
-        if (args.size() == 2 && args[0] == "print")
-            return Print(args[1]);
+        if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+            return Help();
+        if (!args.empty() && args[0] == "compile") {
+            CompileRequest request;
+            if (!ParseCompileArguments(args, request))
+                return Usage();
+            file = request.Input;
+            return Compile(request);
+        }
+        if (args.size() == 1 && args[0] == "classes")
+            return ListClasses();
+        if (args.size() == 2 && args[0] == "print") {
+            file = args[1];
+            return Print(file);
+        }
         return Usage();
     } catch (const Exception& error) {
-        std::cerr << "formc: " << (args.size() > 1 ? args[1] + ": " : "") << error.Message() << "\n";
+        std::cerr << "formc: " << (file.empty() ? "" : file + ": ") << error.Message() << "\n";
         return 1;
     }
 }
