@@ -10,20 +10,23 @@ scripts/install-deps.sh run
 cmake --preset default >/dev/null
 cmake --build --preset default --target anchordemo -j "$(nproc)"
 program=build/default/src/app/qt/anchordemo
-title="FMX フォームのサイズ変更にコンポーネント位置を追従"
 
 if [ -n "${DISPLAY:-}" ]; then
   exec "$program"
 fi
 
+# The window's title is the form's caption, as the build read it from the form description.
+title=$(sed -n 's/^ANCHORDEMO_WINDOW_TITLE:INTERNAL=//p' build/default/CMakeCache.txt)
+[ -n "$title" ] || { echo "The build recorded no window title" >&2; exit 1; }
 screenshot=${SCREENSHOT:-$PWD/build/default/screenshot.png}
-fd_file=$(mktemp)
-pids=()
+state=$(mktemp -d)
+program_pid=""
 stop_all() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
-  done
-  rm -f "$fd_file"
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  fi
+  scripts/display.sh stop "$state"
+  rm -rf "$state"
 }
 trap stop_all EXIT
 
@@ -33,17 +36,11 @@ wait_until() { # seconds, command...
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-pids+=($!)
-wait_until 20 test -s "$fd_file" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$fd_file")"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+DISPLAY=$(scripts/display.sh start --size 1024x640 "$state")
+export DISPLAY
 
 "$program" &
 program_pid=$!
-pids+=($program_pid)
 wait_until 30 xdotool search --onlyvisible --name "^${title}\$" || { echo "No window appeared" >&2; exit 1; }
 window=$(xdotool search --onlyvisible --name "^${title}\$" | head -n1)
 sleep 1 # let the first frame be painted before the picture is taken

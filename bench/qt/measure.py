@@ -15,8 +15,6 @@ import statistics
 import subprocess
 import time
 
-TITLE = "FMX フォームのサイズ変更にコンポーネント位置を追従"
-
 
 def read_report(process, tag, timeout=60.0):
     deadline = time.monotonic() + timeout

@@ -10,6 +10,6 @@ build=${BENCH_BUILD_DIR:-build/bench}
 cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" --target anchordemo anchordemo_peer paint_probe -j 2 >/dev/null
 
-tests/e2e/with-display.sh python3 bench/qt/measure.py \
+scripts/display.sh run python3 bench/qt/measure.py \
   --program "$build/src/app/qt/anchordemo" --peer "$build/bench/qt/anchordemo_peer" \
   --probe "$PWD/$build/bench/qt/libpaint_probe.so" --pairs "${1:-21}" --steps "${2:-1000}"

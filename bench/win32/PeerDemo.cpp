@@ -1,12 +1,11 @@
 // The benchmark's peer: the same window in plain Win32, with no class library under it. Three
 // native controls at the stored bounds, moved by the anchor formulas on every size change.
-#include <windows.h>
+#include "Form1Expected.h"
 
-#include <algorithm>
+#include <windows.h>
 
 namespace {
 
-const wchar_t* const kTitle = L"FMX フォームのサイズ変更にコンポーネント位置を追従";
 HWND memo = nullptr;
 HWND edit = nullptr;
 HWND button = nullptr;
@@ -15,13 +14,15 @@ void Layout(HWND window)
 {
     RECT client{};
     GetClientRect(window, &client);
-    const int W = client.right;
-    const int H = client.bottom;
+    const Form1Expected::Layout layout = Form1Expected::At(client.right, client.bottom);
     HDWP batch = BeginDeferWindowPos(3);
     constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    batch = DeferWindowPos(batch, memo, nullptr, 8, 40, std::max(0, W - 16), std::max(0, H - 47), flags);
-    batch = DeferWindowPos(batch, edit, nullptr, W - 273, 8, 185, 22, flags);
-    batch = DeferWindowPos(batch, button, nullptr, W - 89, 8, 80, 22, flags);
+    auto place = [&batch](HWND control, Form1Expected::Bounds b) {
+        batch = DeferWindowPos(batch, control, nullptr, b.Left, b.Top, b.Width, b.Height, flags);
+    };
+    place(memo, layout.Memo);
+    place(edit, layout.Edit);
+    place(button, layout.Button);
     EndDeferWindowPos(batch);
 }
 
@@ -66,8 +67,8 @@ int main()
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT outer{0, 0, 529, 312};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, kTitle, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, Form1Expected::kWideTitle, style, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                                   windowClass.hInstance, nullptr);
     memo = Child(window, L"EDIT", L"",
                  WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN);

@@ -1,6 +1,8 @@
 // Starts programs again and again, alternating them, and reports for each: the time from start to
 // its window being visible, the time from the close request to the process's end, and its peak
 // working set. Usage: StartupProbe <rounds> <name>=<exe> [<name>=<exe> ...]
+#include "Form1Expected.h"
+
 #include <windows.h>
 #include <psapi.h>
 #include <shellapi.h>
@@ -12,7 +14,6 @@
 
 namespace {
 
-const wchar_t* const kTitle = L"FMX フォームのサイズ変更にコンポーネント位置を追従";
 
 struct Subject {
     std::wstring Name;
@@ -34,7 +35,7 @@ BOOL CALLBACK FindShown(HWND window, LPARAM context)
     GetWindowThreadProcessId(window, &processId);
     wchar_t title[64] = {};
     if (processId == search.ProcessId && IsWindowVisible(window) && GetWindowTextW(window, title, 64) &&
-        std::wstring(title) == kTitle) {
+        std::wstring(title) == Form1Expected::kWideTitle) {
         search.Found = window;
         return FALSE;
     }

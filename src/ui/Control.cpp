@@ -72,7 +72,7 @@ TControl::~TControl()
 {
     BeginDestroying();
     if (FParent)
-        FParent->RemoveChild(*this);
+        FParent->RemoveChild(*this, ControlAccess());
 }
 
 void TControl::SetPlatformDefault(bool value)
@@ -94,21 +94,21 @@ void TControl::SetBounds(float x, float y, float width, float height)
     const bool resized = Differs(width, FSize.Width) || Differs(height, FSize.Height);
     if (!moved && !resized)
         return;
-    FPosition = {x, y};
-    FSize.Width = std::max(width, 0.0f);
-    FSize.Height = std::max(height, 0.0f);
-    UpdatePeerBounds();
-    // The one place where a change of bounds leads back to the parent's layout. The layout's own
-    // moves stop here: their pass is the one running. A move by other code takes new rules at the
-    // parent's size, so the pass it asks for keeps it where it was put.
-    if (FAnchorMove)
+    // The layout's own moves keep the rules: their pass is the one running.
+    if (FAnchorMove) {
+        StoreBounds(x, y, width, height);
         return;
-    CaptureAnchorRules(false);
-    if (FParent && FAnchors != TAnchors::Default())
-        FParent->RealignAtClientSize();
+    }
+    // A move by other code takes new rules at the parent's size, so the pass it marks as needed
+    // keeps it where it was put and places its siblings.
+    ChangeInParent([&] {
+        StoreBounds(x, y, width, height);
+        CaptureAnchorRules(false);
+        MarkParentLayoutIfAnchored();
+    });
 }
 
-void TControl::SetBoundsByLayout(const TRectF& bounds)
+void TControl::SetBoundsByLayout(const TRectF& bounds, LayoutAccess)
 {
     const ScopedValue anchorMove(FAnchorMove, true);
     SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
@@ -121,9 +121,33 @@ void TControl::SetAnchors(TAnchors value)
     FAnchors = value;
     if (IsLoading())
         return;
-    CaptureAnchorRules(true);
-    if (FParent && value != TAnchors::Default())
-        FParent->RealignAtClientSize();
+    ChangeInParent([this] {
+        CaptureAnchorRules(true);
+        MarkParentLayoutIfAnchored();
+    });
+}
+
+template <class Change>
+void TControl::ChangeInParent(Change&& change)
+{
+    if (FParent)
+        FParent->ChangeChild(ControlAccess(), change);
+    else
+        change();
+}
+
+void TControl::MarkParentLayoutIfAnchored() noexcept
+{
+    if (FParent && FAnchors != TAnchors::Default())
+        FParent->MarkLayoutNeeded(ControlAccess());
+}
+
+void TControl::StoreBounds(float x, float y, float width, float height)
+{
+    FPosition = {x, y};
+    FSize.Width = std::max(width, 0.0f);
+    FSize.Height = std::max(height, 0.0f);
+    UpdatePeerBounds();
 }
 
 void TControl::CaptureAnchorRules(bool fromAnchorsAssignment)
@@ -165,11 +189,11 @@ void TControl::SetParent(TForm* parent)
         return;
     FPeer.reset();
     if (FParent)
-        FParent->RemoveChild(*this);
+        FParent->RemoveChild(*this, ControlAccess());
     FParent = parent;
     if (!FParent)
         return;
-    FParent->InsertChild(*this);
+    FParent->InsertChild(*this, ControlAccess());
     FPeer = FParent->Window().CreateControl(PeerKind());
     FPeer->SetText(FText);
     UpdatePeerBounds();

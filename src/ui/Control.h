@@ -12,6 +12,12 @@
 
 class TForm;
 
+// Opens the layout's own move of a control to the form alone: only TForm can make one.
+class LayoutAccess {
+    friend class TForm;
+    LayoutAccess() = default;
+};
+
 // The size of a control; with PlatformDefault the control has its kind's default size.
 struct TControlSize {
     float Width = 0;
@@ -46,13 +52,11 @@ class TControl : public TComponent {
     TAnchors Anchors() const noexcept { return FAnchors; }
     // A new set captures the anchor rules at the parent's current client size; nothing moves.
     void SetAnchors(TAnchors value);
-    // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
-    void CaptureAnchorRules(bool fromAnchorsAssignment);
     TPointF AnchorRules() const noexcept { return FAnchorRules; }
     TPointF OriginalParentSize() const noexcept { return FOriginalParentSize; }
     bool AnchorMove() const noexcept { return FAnchorMove; }
     // The layout's own move: the rules stay as captured and no pass is asked for.
-    void SetBoundsByLayout(const TRectF& bounds);
+    void SetBoundsByLayout(const TRectF& bounds, LayoutAccess);
 
     // The touch gestures the control responds to, by name.
     const std::vector<std::string>& InteractiveGestures() const noexcept { return FInteractiveGestures; }
@@ -83,6 +87,13 @@ protected:
     void ApplyPlatformDefaultSize();
 
 private:
+    // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
+    void CaptureAnchorRules(bool fromAnchorsAssignment);
+    // Runs a change of bounds or anchors as one change of the parent's layout.
+    template <class Change>
+    void ChangeInParent(Change&& change);
+    void MarkParentLayoutIfAnchored() noexcept;
+    void StoreBounds(float x, float y, float width, float height);
     void UpdatePeerBounds();
     TPointF ParentClientSize() const noexcept;
 

@@ -82,7 +82,7 @@ TForm::TForm(TComponent* Owner) : TForm(Owner, 0)
 TForm::TForm(TComponent* Owner, int /*Dummy*/)
     : TComponent(Owner), FWindow(ApplicationPlatform().CreateFormWindow(*this))
 {
-    FRecordedSizes = CurrentSizes();
+    FSizes = CurrentSizes();
 }
 
 TForm::~TForm()
@@ -116,7 +116,7 @@ void TForm::ReadStoredDescription()
 
 void TForm::AfterConstruction()
 {
-    RealignAtClientSize();
+    LayoutAtClientSize();
     if (OnCreate)
         OnCreate(this);
     if (OnResize)
@@ -129,14 +129,18 @@ void TForm::SetCaption(std::string_view caption)
     FWindow->SetCaption(caption);
 }
 
+// The size asked for is recorded first: a hidden window may report it only when first shown, and
+// a window that reports at once replaces it with what it made.
 void TForm::SetClientWidth(int width)
 {
-    FWindow->SetClientSize(width, ClientHeight());
+    FSizes.Client.Width = std::max(width, 0);
+    FWindow->SetClientSize(FSizes.Client.Width, FSizes.Client.Height);
 }
 
 void TForm::SetClientHeight(int height)
 {
-    FWindow->SetClientSize(ClientWidth(), height);
+    FSizes.Client.Height = std::max(height, 0);
+    FWindow->SetClientSize(FSizes.Client.Width, FSizes.Client.Height);
 }
 
 void TForm::Show()
@@ -146,8 +150,7 @@ void TForm::Show()
         Application->FormActivated(*this);
     if (std::exchange(FShownOnce, true))
         return;
-    FRecordedSizes = CurrentSizes();
-    LayoutChildren(FRecordedSizes.Client.Width, FRecordedSizes.Client.Height);
+    LayoutAtClientSize();
 }
 
 void TForm::Close()
@@ -219,7 +222,8 @@ void TForm::ApplyAnchors(TControl& control, int width, int height)
 {
     control.SetBoundsByLayout(AnchorLayout::Place(control.Anchors(), control.AnchorRules(),
                                                   control.OriginalParentSize(), control.BoundsRect(),
-                                                  {static_cast<float>(width), static_cast<float>(height)}));
+                                                  {static_cast<float>(width), static_cast<float>(height)}),
+                              LayoutAccess());
 }
 
 void TForm::WindowResized(const WindowSizes& sizes)
@@ -231,8 +235,8 @@ void TForm::WindowResized(const WindowSizes& sizes)
             return;
         // The client size can change alone, when the window system draws a new frame around the
         // same outer size; either change runs the pass.
-        const bool changed = sizes != FRecordedSizes;
-        FRecordedSizes = sizes;
+        const bool changed = sizes != FSizes;
+        FSizes = sizes;
         if (!FShownOnce || !changed)
             return;
         LayoutChildren(sizes.Client.Width, sizes.Client.Height);
@@ -280,22 +284,25 @@ TControl* TForm::ChildWithPeer(const NativeControl& peer) const noexcept
     return found == FChildren.end() ? nullptr : *found;
 }
 
-void TForm::InsertChild(TControl& control)
+void TForm::InsertChild(TControl& control, ControlAccess)
 {
     FChildren.push_back(&control);
 }
 
-void TForm::RemoveChild(TControl& control) noexcept
+void TForm::RemoveChild(TControl& control, ControlAccess) noexcept
 {
     std::erase(FChildren, &control);
 }
 
-void TForm::RealignAtClientSize()
+void TForm::MarkLayoutNeeded(ControlAccess) noexcept
 {
-    if (FDisableAlign)
-        return;
-    const ClientSize size = CurrentClientSize();
-    LayoutChildren(size.Width, size.Height);
+    if (!FDisableAlign)
+        FLayoutNeeded = true;
+}
+
+void TForm::LayoutAtClientSize()
+{
+    LayoutChildren(FSizes.Client.Width, FSizes.Client.Height);
 }
 
 WindowSizes TForm::CurrentSizes() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Component.h"
+#include "runtime/ScopedValue.h"
 #include "ui/CloseAction.h"
 #include "ui/platform/NativeFormWindow.h"
 
@@ -8,9 +9,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TControl;
+
+// Opens the form's child-list and layout methods to controls alone: only TControl can make one.
+class ControlAccess {
+    friend class TControl;
+    ControlAccess() = default;
+};
 
 // The target device a stored form was designed for; recorded, never acted on.
 struct TFormFactor {
@@ -22,7 +30,7 @@ struct TFormFactor {
 // A top-level window with child controls that follow its client size by their anchors.
 // Build instances with ConstructForm (ui/FormConstruction.h): the stored description of the
 // class is read after the C++ constructors have run, then the after-construction step follows.
-class TForm : public TComponent, public FormWindowEvents {
+class TForm : public TComponent, private FormWindowEvents {
     DECLARE_CLASS_INFO(TForm, TComponent)
 
     // Create: the native window is made hidden; the class's stored description is to be read.
@@ -38,8 +46,8 @@ class TForm : public TComponent, public FormWindowEvents {
 
     const std::string& Caption() const noexcept { return FCaption; }
     void SetCaption(std::string_view caption);
-    int ClientWidth() const { return CurrentClientSize().Width; }
-    int ClientHeight() const { return CurrentClientSize().Height; }
+    int ClientWidth() const noexcept { return FSizes.Client.Width; }
+    int ClientHeight() const noexcept { return FSizes.Client.Height; }
     void SetClientWidth(int width);
     void SetClientHeight(int height);
     // Recorded only: the window is first shown where the window system places a new window.
@@ -55,7 +63,9 @@ class TForm : public TComponent, public FormWindowEvents {
     void Show();
     bool Visible() const { return FWindow->Visible(); }
     NativeFormWindow& Window() const noexcept { return *FWindow; }
-    ClientSize CurrentClientSize() const { return FWindow->GetClientSize(); }
+    // The client size the last resize event carried (or the form last set); a minimised window
+    // keeps the size from before.
+    ClientSize CurrentClientSize() const noexcept { return FSizes.Client; }
 
     // Asks CloseQuery and fires OnClose; then, by the action: caHide ends the application (main
     // form) or hides the form, caMinimize minimises it, caFree ends the application (main form) or
@@ -70,14 +80,16 @@ class TForm : public TComponent, public FormWindowEvents {
 
     // The layout pass: places every anchored child for a client area of width x height.
     void LayoutChildren(int width, int height);
-    // Places one child by its anchor rules for a client area of width x height.
-    static void ApplyAnchors(TControl& control, int width, int height);
-    // A pass at the window's current client size; dropped while a pass runs.
-    void RealignAtClientSize();
 
-    // The child list; TControl::SetParent keeps it, nothing else should.
-    void InsertChild(TControl& control);
-    void RemoveChild(TControl& control) noexcept;
+    // The child list, kept by TControl::SetParent.
+    void InsertChild(TControl& control, ControlAccess);
+    void RemoveChild(TControl& control, ControlAccess) noexcept;
+    // Runs a control's change of bounds or anchors; when the outermost change ends, one pass runs
+    // at the current client size if any change marked the layout as needed.
+    template <class Change>
+    void ChangeChild(ControlAccess, Change&& change);
+    // A mark made while a pass runs is dropped: that pass is placing the children already.
+    void MarkLayoutNeeded(ControlAccess) noexcept;
 
     TNotifyEvent OnCreate;
     // Fires at the end of the after-construction step and after each pass a change of size runs.
@@ -85,6 +97,7 @@ class TForm : public TComponent, public FormWindowEvents {
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
+private:
     void WindowResized(const WindowSizes& sizes) override;
     void CloseRequested() override;
     void TabPressed(bool backward) override;
@@ -92,7 +105,9 @@ class TForm : public TComponent, public FormWindowEvents {
     void WindowActivated() override;
     void ControlChanged(NativeControl& control) override;
 
-private:
+    // Places one child by its anchor rules for a client area of width x height.
+    static void ApplyAnchors(TControl& control, int width, int height);
+    void LayoutAtClientSize();
     WindowSizes CurrentSizes() const;
     void MoveFocus(bool backward);
     TControl* ChildWithPeer(const NativeControl& peer) const noexcept;
@@ -107,9 +122,24 @@ private:
     int FTop = 0;
     TFormFactor FFormFactor;
     std::int64_t FDesignerMasterStyle = 0;
-    WindowSizes FRecordedSizes;
+    // The sizes of the last resize event that was not a minimise: the one client size of the form.
+    WindowSizes FSizes;
+    // Controls' changes under way, nested; a pass is due when the outermost ends and one was marked.
+    int FChangeDepth = 0;
+    bool FLayoutNeeded = false;
     bool FDescriptionPending = false;
     bool FShownOnce = false;
     bool FClosing = false;
     bool FDisableAlign = false;
 };
+
+template <class Change>
+void TForm::ChangeChild(ControlAccess, Change&& change)
+{
+    {
+        const ScopedValue depth(FChangeDepth, FChangeDepth + 1);
+        change();
+    }
+    if (FChangeDepth == 0 && std::exchange(FLayoutNeeded, false))
+        LayoutAtClientSize();
+}

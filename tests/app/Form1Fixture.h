@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApplicationFixture.h"
+#include "Form1Expected.h"
 
 #include "app/Unit1.h"
 #include "platform/headless/HeadlessControl.h"
@@ -30,9 +31,12 @@ inline std::ostream& operator<<(std::ostream& out, const Placement& p)
 // The formulas for a client area of W x H.
 inline Placement ExpectedPlacement(int W, int H)
 {
-    const auto w = static_cast<float>(W);
-    const auto h = static_cast<float>(H);
-    return {{8, 40, std::max(0.0f, w - 16), std::max(0.0f, h - 47)}, {w - 273, 8, 185, 22}, {w - 89, 8, 80, 22}};
+    auto rect = [](Form1Expected::Bounds b) {
+        return TRectF{static_cast<float>(b.Left), static_cast<float>(b.Top), static_cast<float>(b.Width),
+                      static_cast<float>(b.Height)};
+    };
+    const Form1Expected::Layout expected = Form1Expected::At(W, H);
+    return {rect(expected.Memo), rect(expected.Edit), rect(expected.Button)};
 }
 
 inline Placement PlacementOf(const TForm1& form)

@@ -64,7 +64,7 @@ TEST_F(LayoutTest, MinimiseRestoreAndMovesRunNoPass)
     Form1->OnResize = [&](TObject*) { ++passes; };
     const Placement before = PlacementOf(*Form1);
     window().Minimize();
-    EXPECT_EQ(Form1->ClientWidth(), 0) << "the minimised window has no client area";
+    EXPECT_EQ(Form1->ClientWidth(), 700) << "a minimised window keeps the size from before";
     window().MoveTo(300, 200);
     EXPECT_EQ(PlacementOf(*Form1), before);
     window().Restore();
@@ -108,18 +108,46 @@ TEST_F(LayoutTest, ADpiChangeKeepsTheLogicalLayout)
     }
 }
 
-// A move of an anchored control by other code asks the form for a pass at the current client size:
-// before the first showing, that pass is what places its siblings for a size only recorded so far.
+// A move of an anchored control by other code marks the form's layout as needed; the pass runs at
+// the client size of the last resize event. Before the first showing, that pass is what places the
+// siblings for a size only recorded so far; a minimised window keeps the size from before.
 TEST_F(LayoutTest, AMoveByOtherCodeRunsAPassForTheSiblings)
+{
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "not minimised");
+        TForm1* hidden = nullptr;
+        const std::unique_ptr<TForm1> owned(ConstructForm<TForm1>(nullptr, hidden));
+        WindowOf(*hidden).UserResize(700, 500);
+        if (minimised)
+            WindowOf(*hidden).Minimize();
+        EXPECT_EQ(hidden->CurrentClientSize(), (ClientSize{700, 500}));
+        hidden->Memo1->SetBounds(10, 40, 513, 265);
+        const Placement placed = PlacementOf(*hidden);
+        EXPECT_EQ(placed.Memo, (TRectF{10, 40, 513, 265})) << "the moved control stays where it was put";
+        EXPECT_EQ(placed.Edit, ExpectedPlacement(700, 500).Edit);
+        EXPECT_EQ(placed.Button, ExpectedPlacement(700, 500).Button);
+    }
+}
+
+// A change made while another is under way (here by the memo's window-system peer as it moves)
+// only marks; the one pass runs when the outermost change ends.
+TEST_F(LayoutTest, ThePassRunsWhenTheOutermostChangeEnds)
 {
     TForm1* hidden = nullptr;
     const std::unique_ptr<TForm1> owned(ConstructForm<TForm1>(nullptr, hidden));
     WindowOf(*hidden).UserResize(700, 500);
+    std::vector<TRectF> editDuringChange;
+    static_cast<HeadlessControl*>(hidden->Memo1->Peer())->SetOnMove([&](const TRectF&) {
+        hidden->Button1->SetBounds(400, 8, 80, 22);
+        editDuringChange.push_back(hidden->Edit1->BoundsRect());
+    });
     hidden->Memo1->SetBounds(10, 40, 513, 265);
+    ASSERT_EQ(editDuringChange.size(), 1u);
+    EXPECT_EQ(editDuringChange.front(), ExpectedPlacement(529, 312).Edit) << "no pass inside the change";
     const Placement placed = PlacementOf(*hidden);
-    EXPECT_EQ(placed.Memo, (TRectF{10, 40, 513, 265})) << "the moved control stays where it was put";
-    EXPECT_EQ(placed.Edit, ExpectedPlacement(700, 500).Edit);
-    EXPECT_EQ(placed.Button, ExpectedPlacement(700, 500).Button);
+    EXPECT_EQ(placed.Edit, ExpectedPlacement(700, 500).Edit) << "the pass ran at the end";
+    EXPECT_EQ(placed.Memo, (TRectF{10, 40, 513, 265}));
+    EXPECT_EQ(placed.Button, (TRectF{400, 8, 80, 22}));
 }
 
 TEST_F(LayoutTest, NothingHappensBeforeTheFirstShowing)

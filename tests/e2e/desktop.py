@@ -1,18 +1,21 @@
 """Private desktops for end-to-end tests: a display server, a D-Bus session with the
-accessibility bus, and the program under test, all stopped again by close()."""
+accessibility bus, and the program under test, all stopped again by close(). The window title
+comes from the build (ANCHORDEMO_TITLE, the form's caption), as CTest passes it."""
 
 import json
 import math
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-TITLE = "FMX フォームのサイズ変更にコンポーネント位置を追従"
+TITLE = os.environ["ANCHORDEMO_TITLE"]
 HERE = os.path.dirname(os.path.abspath(__file__))
+DISPLAY_HARNESS = os.path.join(HERE, "..", "..", "scripts", "display.sh")
 # The accessibility bindings come from the distribution, so its own interpreter runs the probe.
 SYSTEM_PYTHON = "/usr/bin/python3"
 
@@ -36,7 +39,6 @@ class Session:
     def __init__(self):
         self._processes = []
         self._programs = []
-        self.errors = []
         self.env = dict(os.environ)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM"):
             self.env.pop(name, None)
@@ -46,16 +48,12 @@ class Session:
             self._start_display()
             self._start_session_bus()
             self._start_accessibility_bus()
-            self._start_desktop()
         except BaseException:
             self.close()
             raise
 
     def _start_display(self):
         raise NotImplementedError
-
-    def _start_desktop(self):
-        """What runs on the display once the buses are up."""
 
     def _spawn(self, args, **kwargs):
         process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
@@ -142,31 +140,21 @@ class Session:
 
 
 class Desktop(Session):
-    """Xvfb with openbox."""
+    """Xvfb with openbox, from the shared display harness."""
+
+    _display_state = None
 
     def _start_display(self):
-        read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
-                     "-nolisten", "tcp"], pass_fds=(write_end,),
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as reader:
-            number = reader.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
+        self._display_state = tempfile.mkdtemp(prefix="e2e-display-")
+        self.env["DISPLAY"] = self.run(DISPLAY_HARNESS, "start", "--size", "1920x1080", self._display_state,
+                                       timeout=120).strip()
 
-    def _start_desktop(self):
-        # openbox now and then gives up while the display is still settling: start it again then.
-        for _ in range(3):
-            manager = self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, text=True)
-            ready = wait_for(lambda: manager.poll() is not None or "window id" in self.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), what="the window manager")
-            if manager.poll() is None and ready:
-                return
-            self.errors.append(manager.stderr.read())
-        raise RuntimeError("openbox did not start: " + " | ".join(self.errors))
+    def close(self):
+        super().close()
+        if self._display_state:
+            self.run(DISPLAY_HARNESS, "stop", self._display_state, check=False)
+            shutil.rmtree(self._display_state, ignore_errors=True)
+            self._display_state = None
 
     def find_window(self, title, timeout=60.0):
         pattern = "^" + re.escape(title) + "$"

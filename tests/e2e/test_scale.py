@@ -5,7 +5,7 @@ import os
 import tempfile
 import unittest
 
-from desktop import TITLE, Desktop, expected_edges, observed_edges, to_pixels, wait_for, white_run
+from desktop import TITLE, Desktop, expected_edges, expected_layout, observed_edges, to_pixels, wait_for, white_run
 
 PROGRAM = os.environ["ANCHORDEMO"]
 
@@ -30,15 +30,17 @@ class ScaleTest(unittest.TestCase):
         def memo_edges():
             x0, y0, _, _ = desktop.client_geometry(window)
             width, height = logical
+            left, top, memo_width, memo_height = expected_layout(width, height)["memo"]
+            right, bottom = left + memo_width, top + memo_height
             with tempfile.TemporaryDirectory() as folder:
                 shot = os.path.join(folder, "window.png")
                 desktop.screenshot(shot)
-                row = white_run(shot, f"{2 * width}x1+{x0}+{y0 + 2 * (40 + (height - 47) // 2)}")
-                # Column 100 crosses the memo and nothing else (Edit1 starts at width - 273 >= 256).
+                row = white_run(shot, f"{2 * width}x1+{x0}+{y0 + 2 * ((top + bottom) // 2)}")
+                # Column 100 crosses the memo and nothing else (Edit1 starts further right).
                 column = white_run(shot, f"1x{2 * height}+{x0 + 2 * 100}+{y0}")
-            # The memo spans 8 .. width-8 by 40 .. height-7 logical units; its frame lies inside.
-            inside = (16 < row[0] <= 24 and 2 * (width - 8) - 8 <= row[1] < 2 * (width - 8)
-                      and 80 < column[0] <= 88 and 2 * (height - 7) - 8 <= column[1] < 2 * (height - 7))
+            # The memo's frame lies inside its logical edges, at twice the scale.
+            inside = (2 * left < row[0] <= 2 * left + 8 and 2 * right - 8 <= row[1] < 2 * right
+                      and 2 * top < column[0] <= 2 * top + 8 and 2 * bottom - 8 <= column[1] < 2 * bottom)
             return inside, (row, column)
         try:
             wait_for(lambda: memo_edges()[0], timeout=20, interval=0.5, what="the memo at twice its place")

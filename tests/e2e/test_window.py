@@ -82,13 +82,15 @@ class WindowTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             shot = os.path.join(folder, "window.png")
             self.desktop.screenshot(shot)
+            left, top, memo_width, memo_height = expected_layout(width, height)["memo"]
+            right, bottom = left + memo_width, top + memo_height
             # The memo's white text area along its middle row and its middle column.
-            row = white_run(shot, f"{width}x1+{x0}+{y0 + 40 + (height - 47) // 2}")
-            # Column 100 crosses the memo and nothing else (Edit1 starts at width - 273).
+            row = white_run(shot, f"{width}x1+{x0}+{y0 + (top + bottom) // 2}")
+            # Column 100 crosses the memo and nothing else (Edit1 starts further right).
             column = white_run(shot, f"1x{height}+{x0 + 100}+{y0}")
-        # Inside the frame: a few pixels in from the memo's outer edges (8 .. width-8, 40 .. height-7).
-        self.assertTrue(8 < row[0] <= 12 and width - 12 <= row[1] < width - 8, row)
-        self.assertTrue(40 < column[0] <= 44 and height - 11 <= column[1] < height - 7, column)
+        # Inside the frame: a few pixels in from the memo's outer edges.
+        self.assertTrue(left < row[0] <= left + 4 and right - 4 <= row[1] < right, row)
+        self.assertTrue(top < column[0] <= top + 4 and bottom - 4 <= column[1] < bottom, column)
 
     def test_extreme_sizes(self):
         for width, height in [(1, 1), (8000, 6000), (1, 4000), (4000, 1)]:

@@ -70,7 +70,7 @@ step "checking the installed desktop entry, AppStream metadata and hardening"
 "$here/check-installed.sh" "$root"
 
 step "running the installed program on a virtual display"
-"$here/../e2e/with-display.sh" "$here/run-in-root.sh" "$root" "$title"
+"$here/../../scripts/display.sh" run "$here/run-in-root.sh" "$root" "$title"
 
 step "removing it"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq anchordemo >/dev/null

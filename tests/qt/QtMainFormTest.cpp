@@ -1,5 +1,6 @@
 // The real main form on the Qt platform, run by the application's own loop: after resizes that
 // the window system delivers, each native widget stands where the anchor rules put it.
+#include "Form1Expected.h"
 #include "app/AppMain.h"
 #include "ui/Form.h"
 #include "ui/ProgramForms.h"
@@ -22,13 +23,18 @@
 
 namespace {
 
-const QString kTitle = QString::fromUtf8("FMX フォームのサイズ変更にコンポーネント位置を追従");
+const QString kTitle = QString::fromUtf8(Form1Expected::kTitle);
 
 QWidget* WindowTitled(const QString& title)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto found = std::ranges::find_if(windows, [&](QWidget* w) { return w->windowTitle() == title; });
     return found != windows.end() ? *found : nullptr;
+}
+
+QRect ToRect(Form1Expected::Bounds b)
+{
+    return {b.Left, b.Top, b.Width, b.Height};
 }
 
 template <class Peer>
@@ -97,12 +103,11 @@ TEST(QtMainFormTest, WidgetsFollowTheAnchorRulesAfterWindowSystemResizes)
             window.windowHandle()->resize(size.width, size.height);
             ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(size.width, size.height); }, 10000));
             QTest::qWait(20);
-            const int w = size.width;
-            const int h = size.height;
             // Whole client sizes give whole results, so the rounding to pixels changes nothing.
-            EXPECT_EQ(PeerGeometry<QPlainTextEdit>(window), QRect(8, 40, std::max(0, w - 16), std::max(0, h - 47)));
-            EXPECT_EQ(PeerGeometry<QLineEdit>(window), QRect(w - 273, 8, 185, 22));
-            EXPECT_EQ(PeerGeometry<QPushButton>(window), QRect(w - 89, 8, 80, 22));
+            const Form1Expected::Layout expected = Form1Expected::At(size.width, size.height);
+            EXPECT_EQ(PeerGeometry<QPlainTextEdit>(window), ToRect(expected.Memo));
+            EXPECT_EQ(PeerGeometry<QLineEdit>(window), ToRect(expected.Edit));
+            EXPECT_EQ(PeerGeometry<QPushButton>(window), ToRect(expected.Button));
         }
     });
     EXPECT_EQ(exitCode, 0);

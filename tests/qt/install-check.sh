@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the program, its desktop entry and icons.
-# Usage: install-check.sh <build dir>
+# Usage: install-check.sh <build dir> <window title>
 set -euo pipefail
+title=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
@@ -9,7 +10,7 @@ cmake --install "$1" --prefix "$prefix" >/dev/null
 fail() { echo "install-check: $*" >&2; exit 1; }
 [ -x "$prefix/bin/anchordemo" ] || fail "no bin/anchordemo"
 entry="$prefix/share/applications/anchordemo.desktop"
-grep -qx "Name=FMX フォームのサイズ変更にコンポーネント位置を追従" "$entry" || fail "desktop entry name"
+grep -qxF "Name=$title" "$entry" || fail "desktop entry name"
 grep -qx "Exec=anchordemo" "$entry" || fail "desktop entry Exec"
 grep -qx "Icon=anchordemo" "$entry" || fail "desktop entry Icon"
 for size in 16 24 32 48 256; do

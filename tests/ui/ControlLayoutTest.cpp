@@ -7,6 +7,13 @@
 #include "ui/Memo.h"
 
 #include <initializer_list>
+#include <type_traits>
+
+// Only controls reach a form's child list and layout mark, only the form moves a control as the
+// layout, and only the window system reports to a form.
+static_assert(!std::is_default_constructible_v<ControlAccess>);
+static_assert(!std::is_default_constructible_v<LayoutAccess>);
+static_assert(!std::is_convertible_v<TForm*, FormWindowEvents*>);
 
 namespace {
 TAnchors Of(std::initializer_list<TAnchorKind> kinds)
@@ -199,14 +206,15 @@ TEST_F(ControlLayoutTest, TabFollowsTabOrderStartingWithNoFocus)
     control->SetTabOrder(0);
     second->SetTabOrder(1);
     third->SetTabOrder(2);
+    HeadlessWindow& window = *platform.Windows().back();
     EXPECT_EQ(form->FocusedControl(), nullptr);
     std::vector<TControl*> forward;
     for (int i = 0; i < 4; ++i) {
-        form->TabPressed(false);
+        window.PressTab(false);
         forward.push_back(form->FocusedControl());
     }
     EXPECT_EQ(forward, (std::vector<TControl*>{control, second, third, control}));
-    form->TabPressed(true);
+    window.PressTab(true);
     EXPECT_EQ(form->FocusedControl(), third);
 }
 }

@@ -21,6 +21,7 @@ shift $(($# < 2 ? $# : 2))
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 wine64=/usr/lib/wine/wine64
+display_harness=$(dirname "$(realpath "$0")")/../../scripts/display.sh
 desktop="AnchorDemoTests,1600x1200"
 
 winpath() { local p; p=$(realpath "$1"); echo "Z:${p//\//\\}"; }
@@ -93,13 +94,10 @@ start() {
     choose_programs "$build32" "$build64"
     echo "mode: $mode"
     echo "$mode" >"$state/mode"
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$state/display" >/dev/null 2>&1 &
-    echo $! >"$state/xvfb.pid"
-    for _ in $(seq 100); do [ -s "$state/display" ] && break; sleep 0.1; done
-    local display=":$(cat "$state/display")"
-    # For the scripts that show the window itself on this display (closing it by its title).
-    DISPLAY=$display openbox >/dev/null 2>&1 &
-    echo $! >"$state/openbox.pid"
+    # The window manager serves the scripts that show the window itself on this display (closing
+    # it by its title).
+    local display
+    display=$("$display_harness" start --size 1600x1200 "$state/x11")
     cat >"$state/env" <<ENV
 export DISPLAY=$display WINEPREFIX=$prefix WINEDEBUG=$WINEDEBUG WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
 export QEMU_RESERVED_VA=$QEMU_RESERVED_VA
@@ -137,12 +135,7 @@ stop() {
         . "$state/env"
         wineserver -k 2>/dev/null || true
     fi
-    for name in openbox xvfb; do
-        if [ -f "$state/$name.pid" ]; then
-            kill "$(cat "$state/$name.pid")" 2>/dev/null || true
-            rm -f "$state/$name.pid"
-        fi
-    done
+    "$display_harness" stop "$state/x11"
 }
 
 case $command in

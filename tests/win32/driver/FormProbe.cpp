@@ -1,8 +1,7 @@
 #include "FormProbe.h"
 
+#include "Form1Expected.h"
 #include "RunningApp.h"
-
-#include <algorithm>
 
 FormProbe::FormProbe(HWND form) : form_(form)
 {
@@ -60,14 +59,12 @@ HWND FormProbe::Active() const
 
 ControlRects FormProbe::Expected(int clientWidth, int clientHeight, int scale)
 {
-    // Logical formulas (W, H in logical units): Memo 8, 40, max(0, W - 16) x max(0, H - 47);
-    // Edit W - 273, 8, 185 x 22; Button W - 89, 8, 80 x 22. Whole scales keep them exact.
-    const int W = clientWidth / scale;
-    const int H = clientHeight / scale;
-    auto rect = [scale](int left, int top, int width, int height) {
-        return RECT{left * scale, top * scale, (left + width) * scale, (top + height) * scale};
+    // The logical formulas at the logical client size; whole scales keep them exact.
+    const Form1Expected::Layout logical = Form1Expected::At(clientWidth / scale, clientHeight / scale);
+    auto rect = [scale](Form1Expected::Bounds b) {
+        return RECT{b.Left * scale, b.Top * scale, (b.Left + b.Width) * scale, (b.Top + b.Height) * scale};
     };
-    return {rect(8, 40, std::max(0, W - 16), std::max(0, H - 47)), rect(W - 273, 8, 185, 22), rect(W - 89, 8, 80, 22)};
+    return {rect(logical.Memo), rect(logical.Edit), rect(logical.Button)};
 }
 
 bool FormProbe::Same(const ControlRects& a, const ControlRects& b)

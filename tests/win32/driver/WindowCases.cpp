@@ -1,5 +1,6 @@
 #include "Cases.h"
 #include "ExpectedLook.h"
+#include "Form1Expected.h"
 #include "FormProbe.h"
 #include "Input.h"
 #include "RunningApp.h"
@@ -10,7 +11,7 @@
 #include <functional>
 #include <random>
 
-const wchar_t* const kMainTitle = L"FMX フォームのサイズ変更にコンポーネント位置を追従";
+const wchar_t* const kMainTitle = Form1Expected::kWideTitle;
 const wchar_t* const kFormClass = L"AnchorDemoForm";
 const wchar_t* const kAppWindowClass = L"AnchorDemoApplication";
 
