@@ -127,8 +127,8 @@ void TControl::SetAnchors(TAnchors value)
     });
 }
 
-template <class Change>
-void TControl::ChangeInParent(Change&& change)
+template <class Edit>
+void TControl::ChangeInParent(Edit&& change)
 {
     if (FParent)
         FParent->ChangeChild(ControlAccess(), change);

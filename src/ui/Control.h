@@ -90,8 +90,8 @@ private:
     // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
     void CaptureAnchorRules(bool fromAnchorsAssignment);
     // Runs a change of bounds or anchors as one change of the parent's layout.
-    template <class Change>
-    void ChangeInParent(Change&& change);
+    template <class Edit>
+    void ChangeInParent(Edit&& change);
     void MarkParentLayoutIfAnchored() noexcept;
     void StoreBounds(float x, float y, float width, float height);
     void UpdatePeerBounds();
