@@ -6,13 +6,14 @@ mode=${1:-test}
 
 need_i386=0
 # fonts-wqy-microhei: the smallest packaged font with every glyph of the window title.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev zlib1g-dev
+# googletest: the default build configures the tests too, so that run.sh and test.sh share it.
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev zlib1g-dev googletest libgtest-dev
           xvfb openbox xdotool wmctrl x11-utils imagemagick fonts-wqy-microhei)
 # The web program: the compiler, and the browser that shows and tests it over its DevTools protocol.
 web_packages=(emscripten chromium python3-websocket)
 [ "$mode" = web ] && packages+=("${web_packages[@]}")
 if [ "$mode" = test ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  packages+=(libbenchmark-dev clang libclang-rt-14-dev
              g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
              g++-mingw-w64-x86-64 wine64
              at-spi2-core python3-pyatspi dbus-x11 fonts-noto-cjk time
