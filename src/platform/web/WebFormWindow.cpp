@@ -42,7 +42,12 @@ void WebFormWindow::Show()
 {
     page::Show(id_);
     shown_ = true;
-    clientSize_ = page::FormClientSize(id_);
+    // The page, not the program, decides the client area; the form learns it as any other resize.
+    const ClientSize shownSize = page::FormClientSize(id_);
+    if (shownSize == clientSize_)
+        return;
+    clientSize_ = shownSize;
+    events_.WindowResized({.Outer = page::ViewportSize(), .Client = clientSize_});
 }
 
 bool WebFormWindow::Visible() const
