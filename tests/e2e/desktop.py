@@ -1,6 +1,7 @@
 """Private desktops for end-to-end tests: a display server, a D-Bus session with the
 accessibility bus, and the program under test, all stopped again by close(). The window title
-comes from the build (ANCHORDEMO_TITLE, the form's caption), as CTest passes it."""
+comes from the build (ANCHORDEMO_TITLE, the form's caption), as CTest passes it to the suites that
+drive our program; a suite that drives another program does without it."""
 
 import json
 import math
@@ -13,7 +14,7 @@ import sys
 import tempfile
 import time
 
-TITLE = os.environ["ANCHORDEMO_TITLE"]
+TITLE = os.environ.get("ANCHORDEMO_TITLE")
 HERE = os.path.dirname(os.path.abspath(__file__))
 DISPLAY_HARNESS = os.path.join(HERE, "..", "..", "scripts", "display.sh")
 # The accessibility bindings come from the distribution, so its own interpreter runs the probe.
