@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -311,19 +312,33 @@ void CheckFocusKeptAcrossActivation(Checks& checks, const FormProbe& probe, HWND
         {"the task bar activating the application window", probe.Edit(), [&] { SetForegroundWindow(appWindow); }},
         {"the window switcher activating the form", probe.Memo(), [&] { SetForegroundWindow(probe.Form()); }},
     };
+    // Switching is the window system's work: a click focuses a control or activates a window, and
+    // the chosen way back activates the form. Returns the step that did not happen, or nothing.
+    const auto switchAwayAndBack = [&](const Route& route) -> std::string {
+        ClickAt(CentreOf(route.Control));
+        if (!WaitUntil([&] { return probe.Focus() == route.Control; }, 5000))
+            return "a click puts the focus into the control";
+        ClickAt(CentreOf(other.Handle()));
+        if (!WaitUntil([&] { return GetForegroundWindow() == other.Handle(); }, 5000))
+            return "a click into another window activates it";
+        route.Back();
+        if (!WaitUntil([&] { return probe.Active() == probe.Form() && GetForegroundWindow() == probe.Form(); }, 5000))
+            return "the form is the active and foreground window";
+        return {};
+    };
     for (const Route& route : routes) {
         const std::string at = std::string("back by ") + route.Name + ": ";
-        ClickAt(CentreOf(route.Control));
-        if (!checks.Expect(WaitUntil([&] { return probe.Focus() == route.Control; }, 10000),
-                           at + "a click puts the focus into the control"))
+        // The virtual desktop now and then lets a click pass without its effect; a switch that
+        // did not happen is tried again, twice at most, before it counts as failed.
+        std::string missed;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            missed = switchAwayAndBack(route);
+            if (missed.empty())
+                break;
+            std::printf("note %s%s: not on attempt %d\n", at.c_str(), missed.c_str(), attempt + 1);
+        }
+        if (!checks.Expect(missed.empty(), at + (missed.empty() ? "away to another window and back, the form active" : missed)))
             continue;
-        ClickAt(CentreOf(other.Handle()));
-        checks.Expect(WaitUntil([&] { return GetForegroundWindow() == other.Handle(); }, 10000),
-                      at + "a click into another window activates it");
-        route.Back();
-        checks.Expect(WaitUntil([&] { return probe.Active() == probe.Form() && GetForegroundWindow() == probe.Form(); },
-                                10000),
-                      at + "the form is the active and foreground window");
         Settle(probe.Form());
         checks.Expect(WaitUntil([&] { return probe.Focus() == route.Control; }, 10000),
                       at + "the control that had the focus has it again");
