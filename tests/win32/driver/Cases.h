@@ -23,6 +23,7 @@ void CheckScaleArithmetic(Checks& checks, const DriverPaths& paths);
 void CheckProcessServices(Checks& checks, const DriverPaths& paths);
 // Cases that each start a program once and check several things in that run.
 void CheckRunningWindow(Checks& checks, const DriverPaths& paths);
+void CheckFocusAcrossSwitching(Checks& checks, const DriverPaths& paths);
 void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths);
 void CheckHighDpiStart(Checks& checks, const DriverPaths& paths);
 void CheckFailedStartup(Checks& checks, const DriverPaths& paths);

@@ -442,7 +442,6 @@ void CheckRunningWindow(Checks& checks, const DriverPaths& paths)
     CheckResizing(checks, probe);
     if (appWindow) {
         CheckMinimizeAndRestore(checks, probe, appWindow);
-        CheckFocusKeptAcrossActivation(checks, probe, appWindow);
         CheckMinimizeRoutes(checks, probe, appWindow, started.App.ProcessId());
     }
     CheckDpiChange(checks, probe);
@@ -452,6 +451,23 @@ void CheckRunningWindow(Checks& checks, const DriverPaths& paths)
     SendMessageTimeoutW(started.Form, WM_CLOSE, 0, 0, SMTO_NORMAL, 30000, &result);
     checks.ExpectEqual(started.App.WaitForExit(10000), 0,
                        "a sent close ends the process within 10 s, with exit code 0");
+}
+
+// Its own case: in the virtual desktop, clicks that switch windows sometimes lose their effect.
+void CheckFocusAcrossSwitching(Checks& checks, const DriverPaths& paths)
+{
+    StartedForm started{RunningApp(paths.App, L"")};
+    if (!Start(checks, started))
+        return;
+    const FormProbe probe(started.Form);
+    const HWND appWindow = GetWindow(started.Form, GW_OWNER);
+    if (!checks.Expect(probe.FoundControls() && appWindow, "the form and its application window are there"))
+        return;
+    Settle(started.Form);
+    CheckFocusKeptAcrossActivation(checks, probe, appWindow);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(started.Form, WM_CLOSE, 0, 0, SMTO_NORMAL, 30000, &result);
+    checks.ExpectEqual(started.App.WaitForExit(10000), 0, "a sent close ends the process with exit code 0");
 }
 
 void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths)

@@ -22,7 +22,7 @@ const Case kCases[] = {
     {L"services", CheckProcessServices},  {L"window", CheckRunningWindow},
     {L"quit", CheckQuitEndsProcess},      {L"dpi", CheckHighDpiStart},
     {L"error-startup", CheckFailedStartup}, {L"error-handlers", CheckFailingHandlers},
-    {L"example", CheckExampleProgram},
+    {L"example", CheckExampleProgram},    {L"focus-switch", CheckFocusAcrossSwitching},
 };
 
 // Reads the other process's windows in true pixels, whatever DPI either side runs at.
