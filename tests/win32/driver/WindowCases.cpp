@@ -421,6 +421,15 @@ void CheckDpiChange(Checks& checks, const FormProbe& probe)
     }
 }
 
+// The close arrives while the program waits in its loop, as a sent message.
+void CheckSentCloseEndsProcess(Checks& checks, StartedForm& started)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(started.Form, WM_CLOSE, 0, 0, SMTO_NORMAL, 30000, &result);
+    checks.ExpectEqual(started.App.WaitForExit(10000), 0,
+                       "a sent close ends the process within 10 s, with exit code 0");
+}
+
 } // namespace
 
 // One run of the program serves every check of the running window, in the order a user might
@@ -446,11 +455,7 @@ void CheckRunningWindow(Checks& checks, const DriverPaths& paths)
     }
     CheckDpiChange(checks, probe);
 
-    // The close arrives while the program waits in its loop, as a sent message.
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(started.Form, WM_CLOSE, 0, 0, SMTO_NORMAL, 30000, &result);
-    checks.ExpectEqual(started.App.WaitForExit(10000), 0,
-                       "a sent close ends the process within 10 s, with exit code 0");
+    CheckSentCloseEndsProcess(checks, started);
 }
 
 // Its own case: in the virtual desktop, clicks that switch windows sometimes lose their effect.
@@ -465,9 +470,7 @@ void CheckFocusAcrossSwitching(Checks& checks, const DriverPaths& paths)
         return;
     Settle(started.Form);
     CheckFocusKeptAcrossActivation(checks, probe, appWindow);
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(started.Form, WM_CLOSE, 0, 0, SMTO_NORMAL, 30000, &result);
-    checks.ExpectEqual(started.App.WaitForExit(10000), 0, "a sent close ends the process with exit code 0");
+    CheckSentCloseEndsProcess(checks, started);
 }
 
 void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths)
