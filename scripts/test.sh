@@ -36,7 +36,7 @@ check "Fuzzing" scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 step "Windows build and tests under Wine"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
-check "Windows tests" ctest --preset win32 -LE unsteady
+check "Windows tests" ctest --preset win32
 # Which programs the Windows tests ran belongs in the last lines, where a reader of CI's log looks.
 windows_mode=$(tests/win32/wine-session.sh mode build/win32/tests/win32/wine)
 case $windows_mode in

@@ -16,7 +16,8 @@
 # resource checks read the shipped 32-bit file.
 set -euo pipefail
 command=$1
-state=${2:-}
+# Wine takes only an absolute prefix path.
+state=$(realpath -m "${2:-.}")
 shift $(($# < 2 ? $# : 2))
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
@@ -86,6 +87,9 @@ start() {
         echo "error: the tests need wine64 and the 64-bit build of the driver ($build64)" >&2
         exit 1
     fi
+    # A session left running (an interrupted test run) keeps its persistent server, which the
+    # prefix preparation below would wait for without end: stop it first.
+    [ -f "$state/env" ] && stop
     mkdir -p "$state"
     local prefix=$state/prefix
     export WINEPREFIX=$prefix

@@ -50,28 +50,39 @@ void PressKey(WORD key)
 
 void ClickAt(POINT screen)
 {
-    std::vector<INPUT> inputs{Mouse(screen, MOUSEEVENTF_MOVE), Mouse(screen, MOUSEEVENTF_LEFTDOWN),
-                              Mouse(screen, MOUSEEVENTF_LEFTUP)};
+    // One input that moves, presses and releases: separate inputs are queued one by one, and a
+    // pointer move that another process reports in between (the virtual desktop turns stale
+    // crossing events into moves) would send the press elsewhere.
+    std::vector<INPUT> inputs{Mouse(screen, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP)};
     Send(inputs);
 }
 
 void ClickCaption(HWND window)
 {
     ClickAt(CaptionPoint(window));
-    // A press on the caption starts the system's move loop, which ends at the release; when the
-    // loop began only after the release had been read, it waits for another.
+    // The press activates the window and starts the system's move loop, which ends at the
+    // release; when the loop began only after the release had been read, it waits for another.
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (!GetGUIThreadInfo(thread, &info) || !(info.flags & GUI_INMOVESIZE))
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (GetGUIThreadInfo(thread, &info) && info.hwndActive == window && MouseReleased(window))
             return;
-        if (attempt == 50) {
-            std::vector<INPUT> release{Mouse(CaptionPoint(window), MOUSEEVENTF_LEFTUP)};
+        if (attempt == 250) {
+            std::vector<INPUT> release{Mouse(CaptionPoint(window), MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP)};
             Send(release);
         }
         Sleep(20);
     }
+}
+
+bool MouseReleased(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    return GetGUIThreadInfo(thread, &info) && !info.hwndCapture &&
+           !(info.flags & (GUI_INMOVESIZE | GUI_INMENUMODE | GUI_POPUPMENUMODE));
 }
 
 POINT CaptionPoint(HWND window)

@@ -9,8 +9,12 @@
 void TypeText(const std::wstring& text);
 void PressKey(WORD key);
 void ClickAt(POINT screen);
-// A click on the window's caption, as to activate it, that leaves no move loop behind.
+// A click on the window's caption, as to activate it, that leaves no move loop behind; it returns
+// once the window's thread has handled the press and the release.
 void ClickCaption(HWND window);
+// Whether the thread of the window is done with the mouse: nothing holds the capture, and no move,
+// size or menu loop runs.
+bool MouseReleased(HWND window);
 // A point on the window's caption, clear of its buttons.
 POINT CaptionPoint(HWND window);
 // The centre of the window, in screen coordinates.

@@ -234,6 +234,17 @@ void CheckMinimizeAndRestore(Checks& checks, const FormProbe& probe, HWND appWin
     checks.Expect(WaitUntil([&] { return probe.Active() == form; }), "activating the application activates the form");
 }
 
+constexpr DWORD kStepTimeoutMs = 15000;
+
+// A click into one of the form's controls, done once the control has the focus and the button's
+// release has been handled too (until then the control holds the mouse capture, and the next click
+// would go to it).
+bool ClickInto(const FormProbe& probe, HWND control)
+{
+    ClickAt(CentreOf(control));
+    return WaitUntil([&] { return probe.Focus() == control && MouseReleased(control); }, kStepTimeoutMs);
+}
+
 // A top-level window for the user to switch to and away from, as another program's: it has a
 // thread of its own that handles its messages whatever the driver is doing.
 class OtherWindow {
@@ -243,6 +254,8 @@ public:
         ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         thread_ = CreateThread(nullptr, 0, &OtherWindow::Run, this, 0, nullptr);
         WaitForSingleObject(ready_, 30000);
+        // Shown, it takes the activation; the switches start from there.
+        WaitUntil([&] { return GetForegroundWindow() == handle_; }, 10000);
     }
     ~OtherWindow()
     {
@@ -313,34 +326,29 @@ void CheckFocusKeptAcrossActivation(Checks& checks, const FormProbe& probe, HWND
         {"the window switcher activating the form", probe.Memo(), [&] { SetForegroundWindow(probe.Form()); }},
     };
     // Switching is the window system's work: a click focuses a control or activates a window, and
-    // the chosen way back activates the form. Returns the step that did not happen, or nothing.
+    // the chosen way back activates the form. Each step waits until the last one has been handled
+    // in full, as a user's next action follows what the screen shows. Returns the step that did
+    // not happen, or nothing.
     const auto switchAwayAndBack = [&](const Route& route) -> std::string {
-        ClickAt(CentreOf(route.Control));
-        if (!WaitUntil([&] { return probe.Focus() == route.Control; }, 5000))
+        if (!ClickInto(probe, route.Control))
             return "a click puts the focus into the control";
         ClickAt(CentreOf(other.Handle()));
-        if (!WaitUntil([&] { return GetForegroundWindow() == other.Handle(); }, 5000))
+        if (!WaitUntil([&] { return GetForegroundWindow() == other.Handle() && MouseReleased(other.Handle()); },
+                       kStepTimeoutMs))
             return "a click into another window activates it";
         route.Back();
-        if (!WaitUntil([&] { return probe.Active() == probe.Form() && GetForegroundWindow() == probe.Form(); }, 5000))
+        if (!WaitUntil([&] { return probe.Active() == probe.Form() && GetForegroundWindow() == probe.Form(); },
+                       kStepTimeoutMs))
             return "the form is the active and foreground window";
         return {};
     };
     for (const Route& route : routes) {
         const std::string at = std::string("back by ") + route.Name + ": ";
-        // The virtual desktop now and then lets a click pass without its effect; a switch that
-        // did not happen is tried again, twice at most, before it counts as failed.
-        std::string missed;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            missed = switchAwayAndBack(route);
-            if (missed.empty())
-                break;
-            std::printf("note %s%s: not on attempt %d\n", at.c_str(), missed.c_str(), attempt + 1);
-        }
+        const std::string missed = switchAwayAndBack(route);
         if (!checks.Expect(missed.empty(), at + (missed.empty() ? "away to another window and back, the form active" : missed)))
             continue;
         Settle(probe.Form());
-        checks.Expect(WaitUntil([&] { return probe.Focus() == route.Control; }, 10000),
+        checks.Expect(WaitUntil([&] { return probe.Focus() == route.Control; }, kStepTimeoutMs),
                       at + "the control that had the focus has it again");
         checks.Expect(TypingArrives(route.Control, L"k7"), at + "typed text arrives in it");
     }
@@ -371,8 +379,7 @@ void CheckMinimizeRoutes(Checks& checks, const FormProbe& probe, HWND appWindow,
     };
     for (const Route& route : routes) {
         const std::string at = std::string("minimised by ") + route.Minimize + ", restored by " + route.Restore + ": ";
-        ClickAt(CentreOf(probe.Memo()));
-        WaitUntil([&] { return probe.Focus() == probe.Memo(); }, 10000);
+        ClickInto(probe, probe.Memo());
         const ControlRects before = probe.Rects();
         route.DoMinimize();
         checks.Expect(WaitUntil([&] { return IsIconic(appWindow) && !IsWindowVisible(form); }),
