@@ -234,7 +234,8 @@ void CheckMinimizeAndRestore(Checks& checks, const FormProbe& probe, HWND appWin
     checks.Expect(WaitUntil([&] { return probe.Active() == form; }), "activating the application activates the form");
 }
 
-constexpr DWORD kStepTimeoutMs = 15000;
+// Generous: under an emulator the program handles a click many times slower.
+constexpr DWORD kStepTimeoutMs = 30000;
 
 // A click into one of the form's controls, done once the control has the focus and the button's
 // release has been handled too (until then the control holds the mouse capture, and the next click
