@@ -33,5 +33,10 @@ void TThrowingForm::FormCreate(TObject* Sender)
         TForm1::FormCreate(Sender);
         Button1->OnClick = [](TObject*) { throw std::runtime_error("not an Exception"); };
         return;
+    case Failure::InChangeHandlers:
+        TForm1::FormCreate(Sender);
+        Memo1->OnChange = [](TObject*) { throw Exception("Memo handler failed"); };
+        Edit1->OnChange = [](TObject*) { throw Exception("Edit handler failed"); };
+        return;
     }
 }

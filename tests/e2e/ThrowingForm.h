@@ -8,7 +8,7 @@
 class TThrowingForm : public TForm1 {
     DECLARE_CLASS_INFO(TThrowingForm, TForm1)
 
-    enum class Failure { InFormCreate, InClickHandler, ForeignObjectInClickHandler };
+    enum class Failure { InFormCreate, InClickHandler, ForeignObjectInClickHandler, InChangeHandlers };
 
     explicit TThrowingForm(TComponent* Owner);
 

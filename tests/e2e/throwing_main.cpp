@@ -1,4 +1,4 @@
-// The program with a failing form: argv[1] picks the failure (create, click, foreign).
+// The program with a failing form: argv[1] picks the failure (create, click, foreign, change).
 #include "ThrowingForm.h"
 #include "app/AppMain.h"
 #include "ui/ProgramForms.h"
@@ -21,6 +21,8 @@ TThrowingForm::Failure FailureNamed(std::string_view name)
         return TThrowingForm::Failure::InClickHandler;
     if (name == "foreign")
         return TThrowingForm::Failure::ForeignObjectInClickHandler;
+    if (name == "change")
+        return TThrowingForm::Failure::InChangeHandlers;
     return TThrowingForm::Failure::InFormCreate;
 }
 

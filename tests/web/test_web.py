@@ -196,6 +196,25 @@ class ErrorBoxTest(WebTestCase):
                 self.browser.key("Tab", "Tab", 9)
                 self.assertEqual(self.focused(), "input")
 
+    def test_the_users_edits_run_the_change_handlers(self):
+        self.open(THROWING, "?change")
+        self.wait_for_form()
+        # The texts the form starts with are the program's own: no handler runs for them.
+        self.assertIsNone(self.box())
+        for name, tag, text in [("memo", "textarea", "Memo handler failed."),
+                                ("edit", "input", "Edit handler failed.")]:
+            with self.subTest(control=name):
+                x, y, w, h = self.layout()[name]
+                self.browser.click(x + w / 2, y + h / 2)
+                self.assertEqual(self.focused(), tag)
+                self.browser.send("Input.insertText", text="ü")
+                wait_until(self.browser, self.BOX, what="the error box")
+                self.assertEqual((self.box()["title"], self.box()["text"]), ("Error", text))
+                self.browser.key("Enter", "Enter", 13, text="\r")
+                wait_until(self.browser, f"!{self.BOX}", what="the box to close")
+                # The edit that failed its handler is kept.
+                self.assertIn("ü", self.browser.evaluate(f"document.querySelector('{tag}').value"))
+
     def test_failing_start_reports_and_ends(self):
         self.open(THROWING, "?create")
         wait_until(self.browser, self.BOX, what="the error box")

@@ -11,10 +11,10 @@
 // cross as UTF-8.
 namespace page {
 
-enum class EventKind { Resize = 1, Close = 2, Tab = 3, Click = 4, Quit = 5 };
+enum class EventKind { Resize = 1, Close = 2, Tab = 3, Click = 4, Quit = 5, Change = 6 };
 
 // What the user or the page did. Resize: A × B is the client area; Tab: A is 1 backwards;
-// Click: A is the button's id.
+// Click: A is the button's id; Change: A is the id of the box the user edited.
 struct Event {
     EventKind Kind = EventKind::Quit;
     int Form = 0;

@@ -88,6 +88,10 @@ void WebFormWindow::Dispatch(const page::Event& event)
         if (WebControl* control = peers_.Control(event.A))
             events_.ControlClicked(*control);
         return;
+    case page::EventKind::Change:
+        if (WebControl* control = peers_.Control(event.A))
+            events_.ControlChanged(*control);
+        return;
     case page::EventKind::Quit:
         return;
     }

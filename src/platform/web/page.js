@@ -2,7 +2,7 @@
 // do, and the error box. The program reaches it as Module.page; everything the user does waits in
 // the queue until the program's loop takes it, so a modal box holds it back.
 Module.page = (() => {
-  const kResize = 1, kClose = 2, kTab = 3, kClick = 4, kQuit = 5;
+  const kResize = 1, kClose = 2, kTab = 3, kClick = 4, kQuit = 5, kChange = 6;
   const queue = [];
   let wake = null;
   let box = null;
@@ -167,6 +167,8 @@ Module.page = (() => {
       const id = nextId++;
       if (kind === 2)
         element.addEventListener('click', () => post({kind: kClick, form: formId, a: id}));
+      else // 'input' follows the user's edits only, not a value the program sets
+        element.addEventListener('input', () => post({kind: kChange, form: formId, a: id}));
       forms.get(formId).client.append(element);
       elements.set(id, element);
       return id;
