@@ -1,9 +1,6 @@
 #include "platform/web/WebPlatform.h"
 
 #include "platform/web/WebFormWindow.h"
-#include "runtime/ClassInfo.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -30,11 +27,7 @@ std::unique_ptr<NativeFormWindow> WebPlatform::CreateFormWindow(FormWindowEvents
 
 std::optional<std::span<const std::uint8_t>> WebPlatform::FindDataResource(std::string_view name)
 {
-    const auto found = std::find_if(embedded_.begin(), embedded_.end(),
-                                    [name](const DataResource& resource) { return SameText(resource.Name, name); });
-    if (found == embedded_.end())
-        return std::nullopt;
-    return found->Bytes;
+    return FindDataResourceIn(embedded_, name);
 }
 
 std::unique_ptr<Platform> CreatePlatform(int argc, char** argv, std::span<const DataResource> embedded)

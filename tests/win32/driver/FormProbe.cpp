@@ -35,18 +35,6 @@ ControlRects FormProbe::Rects() const
     return {InClient(memo_), InClient(edit_), InClient(button_)};
 }
 
-namespace {
-
-GUITHREADINFO ThreadInfoOf(HWND window)
-{
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-    return info;
-}
-
-} // namespace
-
 HWND FormProbe::Focus() const
 {
     return ThreadInfoOf(form_).hwndFocus;

@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include "RunningApp.h"
+
 #include <vector>
 
 namespace {
@@ -62,11 +64,8 @@ void ClickCaption(HWND window)
     ClickAt(CaptionPoint(window));
     // The press activates the window and starts the system's move loop, which ends at the
     // release; when the loop began only after the release had been read, it waits for another.
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     for (int attempt = 0; attempt < 500; ++attempt) {
-        if (GetGUIThreadInfo(thread, &info) && info.hwndActive == window && MouseReleased(window))
+        if (ThreadInfoOf(window).hwndActive == window && MouseReleased(window))
             return;
         if (attempt == 250) {
             std::vector<INPUT> release{Mouse(CaptionPoint(window), MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP)};
@@ -78,11 +77,8 @@ void ClickCaption(HWND window)
 
 bool MouseReleased(HWND window)
 {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    return GetGUIThreadInfo(thread, &info) && !info.hwndCapture &&
-           !(info.flags & (GUI_INMOVESIZE | GUI_INMENUMODE | GUI_POPUPMENUMODE));
+    const GUITHREADINFO info = ThreadInfoOf(window);
+    return !info.hwndCapture && !(info.flags & (GUI_INMOVESIZE | GUI_INMENUMODE | GUI_POPUPMENUMODE));
 }
 
 POINT CaptionPoint(HWND window)

@@ -52,12 +52,17 @@ std::vector<HWND> TaskBarWindows(DWORD processId)
     return windows;
 }
 
-HWND FocusInThreadOf(HWND window)
+GUITHREADINFO ThreadInfoOf(HWND window)
 {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-    return info.hwndFocus;
+    return info;
+}
+
+HWND FocusInThreadOf(HWND window)
+{
+    return ThreadInfoOf(window).hwndFocus;
 }
 
 std::wstring ClassOf(HWND window)

@@ -39,6 +39,8 @@ std::wstring WindowText(HWND window);
 // application windows or neither owned nor tool windows.
 std::vector<HWND> TaskBarWindows(DWORD processId);
 std::wstring ClassOf(HWND window);
+// The GUI state of the given window's thread (focus, active window, capture); zero where it has none.
+GUITHREADINFO ThreadInfoOf(HWND window);
 // The window with the keyboard focus in the thread of the given window.
 HWND FocusInThreadOf(HWND window);
 // Waits until the window's thread has handled everything sent before.
