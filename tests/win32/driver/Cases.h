@@ -28,5 +28,6 @@ void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths);
 void CheckHighDpiStart(Checks& checks, const DriverPaths& paths);
 void CheckFailedStartup(Checks& checks, const DriverPaths& paths);
 void CheckFailingHandlers(Checks& checks, const DriverPaths& paths);
-// The example program built against the installed SDK (its path is the case's argument).
+// The example programs built against the installed SDK (the path is the case's argument).
 void CheckExampleProgram(Checks& checks, const DriverPaths& paths);
+void CheckWordCountProgram(Checks& checks, const DriverPaths& paths);
