@@ -42,7 +42,7 @@ private:
 };
 
 QtEventLoop::QtEventLoop(CallbackGuard& guard)
-    : guard_(guard), quitReceiver_(std::make_unique<QuitReceiver>(quitTaken_))
+    : guard_(guard), dispatcher_(&Dispatcher()), quitReceiver_(std::make_unique<QuitReceiver>(quitTaken_))
 {
 }
 
@@ -76,6 +76,11 @@ void QtEventLoop::WaitForMessage()
 void QtEventLoop::PostQuit()
 {
     QCoreApplication::postEvent(quitReceiver_.get(), new QEvent(kQuitEvent));
+}
+
+void QtEventLoop::Wake()
+{
+    dispatcher_->wakeUp();
 }
 
 bool QtEventLoop::TakeQuit() noexcept

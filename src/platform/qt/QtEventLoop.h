@@ -5,10 +5,12 @@
 #include <memory>
 
 class CallbackGuard;
+class QAbstractEventDispatcher;
 class QObject;
 
 // The GUI thread's queue as Qt's event dispatcher sees it. A quit is a posted event, so it is
-// taken in queue order after whatever was posted before it.
+// taken in queue order after whatever was posted before it. It is created on the GUI thread,
+// after the QApplication.
 class QtEventLoop final : public EventLoop {
 public:
     explicit QtEventLoop(CallbackGuard& guard);
@@ -20,6 +22,8 @@ public:
     bool Idle() override;
     void WaitForMessage() override;
     void PostQuit() override;
+    // The GUI thread's dispatcher wakes from any thread (its wakeUp is thread-safe).
+    void Wake() override;
 
 private:
     class QuitReceiver;
@@ -27,6 +31,7 @@ private:
     bool TakeQuit() noexcept;
 
     CallbackGuard& guard_;
+    QAbstractEventDispatcher* const dispatcher_;
     std::unique_ptr<QuitReceiver> quitReceiver_;
     bool quitTaken_ = false;
 };
