@@ -42,7 +42,7 @@ private:
 };
 
 QtEventLoop::QtEventLoop(CallbackGuard& guard)
-    : guard_(guard), quitReceiver_(std::make_unique<QuitReceiver>(quitTaken_))
+    : guard_(guard), dispatcher_(&Dispatcher()), quitReceiver_(std::make_unique<QuitReceiver>(quitTaken_))
 {
 }
 
@@ -80,10 +80,7 @@ void QtEventLoop::PostQuit()
 
 void QtEventLoop::Wake()
 {
-    // Looked up at each call: the platform makes this loop before its QApplication, which makes
-    // the GUI thread's dispatcher.
-    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
-        dispatcher->wakeUp();
+    dispatcher_->wakeUp();
 }
 
 bool QtEventLoop::TakeQuit() noexcept

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CallbackGuard;
+class QAbstractEventDispatcher;
 class QObject;
 
 // The GUI thread's queue as Qt's event dispatcher sees it. A quit is a posted event, so it is
@@ -30,6 +31,7 @@ private:
     bool TakeQuit() noexcept;
 
     CallbackGuard& guard_;
+    QAbstractEventDispatcher* const dispatcher_;
     std::unique_ptr<QuitReceiver> quitReceiver_;
     bool quitTaken_ = false;
 };
