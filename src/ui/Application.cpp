@@ -162,11 +162,13 @@ void TApplication::WaitForThread(std::thread& thread)
     Join(thread);
 }
 
+#ifdef __cpp_lib_jthread
 void TApplication::WaitForThread(std::jthread& thread)
 {
     thread.request_stop();
     Join(thread);
 }
+#endif
 
 void TApplication::PostQuitIfTerminating()
 {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <type_traits>
 #include <vector>
+#include <version>
 
 class TForm;
 
@@ -85,7 +86,9 @@ class TApplication : public TComponent, private ApplicationEvents {
     // so no call of that worker runs on a destroyed form and neither thread waits for the other for
     // ever. Called inside a call that this worker waits on, it throws instead of waiting.
     void WaitForThread(std::thread& thread);
+#ifdef __cpp_lib_jthread // the web build's standard library has none
     void WaitForThread(std::jthread& thread);
+#endif
 
     // Frees the form once the message being handled has been handled: a form must not be freed
     // while its own window's event runs.

@@ -104,7 +104,7 @@ void HeadlessEventLoop::AwaitBlocked()
     wakeChanged_.wait(lock, [this] { return blocked_; });
 }
 
-int HeadlessEventLoop::BlockedCount()
+int HeadlessEventLoop::BlockedCount() const
 {
     const std::lock_guard lock(wakeMutex_);
     return blockedCount_;

@@ -37,7 +37,7 @@ public:
     // From another thread: returns once the loop is blocked in WaitForMessage.
     void AwaitBlocked();
     // Waits that blocked until a Wake.
-    int BlockedCount();
+    int BlockedCount() const;
 
     bool ScriptExhausted() const noexcept { return scriptExhausted_; }
     int DispatchedCount() const noexcept { return dispatched_; }
@@ -66,7 +66,7 @@ private:
     int quitsPosted_ = 0;
     bool blockWhenScriptEnds_ = false;
 
-    std::mutex wakeMutex_;
+    mutable std::mutex wakeMutex_;
     std::condition_variable wakeChanged_;
     bool woken_ = false;
     bool blocked_ = false;

@@ -42,7 +42,7 @@ private:
 };
 
 QtEventLoop::QtEventLoop(CallbackGuard& guard)
-    : guard_(guard), dispatcher_(&Dispatcher()), quitReceiver_(std::make_unique<QuitReceiver>(quitTaken_))
+    : guard_(guard), guiThread_(QThread::currentThread()), quitReceiver_(std::make_unique<QuitReceiver>(quitTaken_))
 {
 }
 
@@ -80,7 +80,8 @@ void QtEventLoop::PostQuit()
 
 void QtEventLoop::Wake()
 {
-    dispatcher_->wakeUp();
+    if (QAbstractEventDispatcher* dispatcher = guiThread_->eventDispatcher())
+        dispatcher->wakeUp();
 }
 
 bool QtEventLoop::TakeQuit() noexcept

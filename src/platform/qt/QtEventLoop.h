@@ -5,12 +5,11 @@
 #include <memory>
 
 class CallbackGuard;
-class QAbstractEventDispatcher;
 class QObject;
+class QThread;
 
 // The GUI thread's queue as Qt's event dispatcher sees it. A quit is a posted event, so it is
-// taken in queue order after whatever was posted before it. It is created on the GUI thread,
-// after the QApplication.
+// taken in queue order after whatever was posted before it. It is created on the GUI thread.
 class QtEventLoop final : public EventLoop {
 public:
     explicit QtEventLoop(CallbackGuard& guard);
@@ -31,7 +30,8 @@ private:
     bool TakeQuit() noexcept;
 
     CallbackGuard& guard_;
-    QAbstractEventDispatcher* const dispatcher_;
+    // Its dispatcher is the one that QApplication creates after this loop.
+    QThread* const guiThread_;
     std::unique_ptr<QuitReceiver> quitReceiver_;
     bool quitTaken_ = false;
 };
