@@ -29,8 +29,9 @@ bool GuiThreadCalls::RunAndWait(std::function<void()> call)
     AddLocked({std::move(call), from, FNextSerial++, &waiter});
     ++FWaitingThreads;
     FChanged.wait(lock, [&waiter] { return waiter.Finished; });
-    --FWaitingThreads;
-    FChanged.notify_all();
+    // A closing destructor waits for the last one to leave.
+    if (--FWaitingThreads == 0 && FClosed)
+        FChanged.notify_all();
     lock.unlock();
     if (waiter.Error)
         std::rethrow_exception(waiter.Error);
@@ -66,11 +67,9 @@ bool GuiThreadCalls::RunHandedOver(const std::function<void()>& report)
     // Calls handed over while these run wait for the next idle work, so the loop looks at its
     // messages in between even when a thread hands calls without pause.
     const std::uint64_t last = FEntries.back().Serial;
-    bool ran = false;
     while (!FEntries.empty() && FEntries.front().Serial <= last) {
         Entry entry = std::move(FEntries.front());
         FEntries.pop_front();
-        ran = true;
         if (entry.Waiting)
             FRunningWaited.push_back(entry.From);
         lock.unlock();
@@ -88,10 +87,16 @@ bool GuiThreadCalls::RunHandedOver(const std::function<void()>& report)
         lock.lock();
         if (entry.Waiting) {
             FRunningWaited.erase(std::find(FRunningWaited.begin(), FRunningWaited.end(), entry.From));
-            FinishLocked(*entry.Waiting, true, std::move(error));
+            entry.Waiting->Finished = true;
+            entry.Waiting->Ran = true;
+            entry.Waiting->Error = std::move(error);
+            // Signalled with the lock free, so the woken thread does not wait for it at once.
+            lock.unlock();
+            FChanged.notify_all();
+            lock.lock();
         }
     }
-    return ran;
+    return true;
 }
 
 void GuiThreadCalls::FinishLocked(Waiter& waiter, bool ran, std::exception_ptr error)

@@ -10,9 +10,9 @@
 // The simulated GUI thread's queue. A message is a call run when it is dispatched; what it throws
 // leaves PumpOne. When the loop would block on an empty queue the next step of the test's script
 // runs instead; with no step left the loop reports it on stderr and posts a quit, so a test that
-// forgot to end the loop fails instead of hanging. A test with other threads can have the wait
-// block until Wake instead, once no step is left. Only Wake and AwaitBlocked may be called from
-// another thread.
+// forgot to end the loop fails instead of hanging. A Wake ends the wait before the next step; a
+// test with other threads can have the wait block until Wake instead, once no step is left. Only
+// Wake, AwaitBlocked and BlockedCount may be called from another thread.
 class HeadlessEventLoop final : public EventLoop {
 public:
     using Message = std::function<void()>;
