@@ -35,7 +35,8 @@ TEST(GeneratedClassInfo, PublishesAFieldPerComponentAndAMethodPerNamedHandler)
     const TClassInfo& info = ClassInfoOf<TNamesForm>();
     EXPECT_EQ(info.Name, "TNamesForm");
     EXPECT_EQ(info.Parent, &ClassInfoOf<TForm>());
-    EXPECT_EQ(FieldsText(info), (std::vector<std::string>{"TButton OkButton", "TEdit InnerEdit", "TButton OtherButton"}));
+    const std::vector<std::string> fields{"TButton OkButton", "TEdit InnerEdit", "TButton OtherButton"};
+    EXPECT_EQ(FieldsText(info), fields);
     EXPECT_EQ(MethodNames(info), (std::vector<std::string_view>{"FormCreate", "ButtonClick", "EditChange"}));
 }
 

@@ -56,6 +56,14 @@ private:
     std::size_t line_ = 0;
 };
 
+std::vector<std::string> FieldNames(const FormNames& names)
+{
+    std::vector<std::string> fields;
+    for (const NamedField& field : names.Fields)
+        fields.push_back(field.Name);
+    return fields;
+}
+
 // Each method once, in the order the events first name it.
 std::vector<std::string> MethodNames(const FormNames& names)
 {
@@ -70,50 +78,46 @@ void WriteTests(SourceWriter& out, const FormNames& names, const std::vector<std
 {
     out.Line("    // Each test reaches the member through TClass, so that a name the class lacks makes it false");
     out.Line("    // and the check below fails at the description's place, instead of the build stopping here.");
+    const std::string test = "    template <class TClass> static constexpr bool ";
     for (const NamedField& field : names.Fields) {
-        out.Line("    template <class TClass> static constexpr bool Has" + field.Name +
-                 "Field = requires { &TClass::" + field.Name + "; };");
-        out.Line("    template <class TClass> static constexpr bool " + field.Name + "FieldFits = requires { { &TClass::" +
-                 field.Name + " } -> ::FieldPointerTo<::" + field.Class + ">; };");
+        const std::string member = "&TClass::" + field.Name;
+        out.Line(test + "Has" + field.Name + "Field = requires { " + member + "; };");
+        out.Line(test + field.Name + "FieldFits = requires { { " + member + " } -> ::FieldPointerTo<::" + field.Class +
+                 ">; };");
     }
     for (const std::string& method : methods) {
-        out.Line("    template <class TClass> static constexpr bool Has" + method + "Method = requires { &TClass::" +
-                 method + "; };");
-        out.Line("    template <class TClass> static constexpr bool " + method +
-                 "MethodFits = requires { { &TClass::" + method + " } -> ::HandlerPointer; };");
+        const std::string member = "&TClass::" + method;
+        out.Line(test + "Has" + method + "Method = requires { " + member + "; };");
+        out.Line(test + method + "MethodFits = requires { { " + member + " } -> ::HandlerPointer; };");
     }
 }
 
-void WriteTables(SourceWriter& out, const FormNames& names, const std::vector<std::string>& methods)
+// A table of the members that pass their test, built by a function of Published:
+// "template <class TClass> static constexpr std::array<PublishedField, 3> FieldsOf()".
+struct TableKind {
+    std::string_view Entry;
+    std::string_view Table;
+    std::string_view Publish;
+    std::string_view TestSuffix;
+};
+
+void WriteTable(SourceWriter& out, const std::vector<std::string>& members, const TableKind& kind)
 {
-    const std::string fieldCount = std::to_string(names.Fields.size());
-    const std::string methodCount = std::to_string(methods.size());
+    const std::string type =
+        "::std::array<::" + std::string(kind.Entry) + ", " + std::to_string(members.size()) + ">";
+    const std::string table(kind.Table);
     out.Line("");
-    out.Line("    static const ::std::array<::PublishedField, " + fieldCount + "> Fields;");
-    out.Line("    static const ::std::array<::PublishedMethod, " + methodCount + "> Methods;");
-    out.Line("");
-    out.Line("    template <class TClass> static constexpr ::std::array<::PublishedField, " + fieldCount + "> FieldsOf()");
+    out.Line("    static const " + type + " " + table + ";");
+    out.Line("    template <class TClass> static constexpr " + type + " " + table + "Of()");
     out.Line("    {");
-    out.Line("        ::std::array<::PublishedField, " + fieldCount + "> fields{};");
-    for (std::size_t i = 0; i < names.Fields.size(); ++i) {
-        const std::string& name = names.Fields[i].Name;
-        out.Line("        if constexpr (" + name + "FieldFits<TClass>)");
-        out.Line("            fields[" + std::to_string(i) + "] = ::PublishField<&TClass::" + name + ">(\"" + name + "\");");
+    out.Line("        " + type + " table{};");
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::string& name = members[i];
+        out.Line("        if constexpr (" + name + std::string(kind.TestSuffix) + "<TClass>)");
+        out.Line("            table[" + std::to_string(i) + "] = ::" + std::string(kind.Publish) + "<&TClass::" + name +
+                 ">(\"" + name + "\");");
     }
-    out.Line("        return fields;");
-    out.Line("    }");
-    out.Line("");
-    out.Line("    template <class TClass> static constexpr ::std::array<::PublishedMethod, " + methodCount +
-             "> MethodsOf()");
-    out.Line("    {");
-    out.Line("        ::std::array<::PublishedMethod, " + methodCount + "> methods{};");
-    for (std::size_t i = 0; i < methods.size(); ++i) {
-        const std::string& name = methods[i];
-        out.Line("        if constexpr (" + name + "MethodFits<TClass>)");
-        out.Line("            methods[" + std::to_string(i) + "] = ::PublishMethod<&TClass::" + name + ">(\"" + name +
-                 "\");");
-    }
-    out.Line("        return methods;");
+    out.Line("        return table;");
     out.Line("    }");
 }
 
@@ -149,9 +153,14 @@ void WriteCheckBlock(SourceWriter& out, const FormNames& names, const std::vecto
 void WriteChecks(SourceWriter& out, const FormNames& names, const std::vector<std::string>& methods)
 {
     const std::string& form = names.Class;
-    std::vector<std::string> fields;
-    for (const NamedField& field : names.Fields)
-        fields.push_back(field.Name);
+    const std::vector<std::string> fields = FieldNames(names);
+    out.Line("namespace FormChecks::Class {");
+    out.Line("constexpr bool " + form + " = ::HasOwnClassInfo<::" + form + ">;");
+    out.CheckAt(names.ClassPlace, form,
+                form + " does not open with DECLARE_CLASS_INFO(" + form +
+                    ", <its parent>), which its class information needs");
+    out.Resume();
+    out.Line("}");
     const auto fieldWanted = [](const NamedField& field) {
         return field.Class + "* " + field.Name + ", which object " + field.Name + " fills";
     };
@@ -191,21 +200,22 @@ std::string ClassInfoSource(const FormNames& names, const ClassInfoFiles& files)
     out.Line("");
     out.Line("#include <array>");
     out.Line("");
-    // A class the header does not declare, or declares without DECLARE_CLASS_INFO, fails here.
+    // A class the header does not declare fails at the first mention of its name, here.
     out.Line("struct");
     out.At(names.ClassPlace, form + "::Published");
     out.Line("{");
     out.Resume();
     WriteTests(out, names, methods);
-    WriteTables(out, names, methods);
+    WriteTable(out, FieldNames(names), {"PublishedField", "Fields", "PublishField", "FieldFits"});
+    WriteTable(out, methods, {"PublishedMethod", "Methods", "PublishMethod", "MethodFits"});
     out.Line("};");
     out.Line("");
     WriteChecks(out, names, methods);
     out.Line("");
-    out.Line("const ::std::array<::PublishedField, " + std::to_string(names.Fields.size()) + "> " + form +
-             "::Published::Fields = FieldsOf<" + form + ">();");
-    out.Line("const ::std::array<::PublishedMethod, " + std::to_string(methods.size()) + "> " + form +
-             "::Published::Methods = MethodsOf<" + form + ">();");
+    out.Line("const decltype(" + form + "::Published::Fields) " + form + "::Published::Fields = FieldsOf<" + form +
+             ">();");
+    out.Line("const decltype(" + form + "::Published::Methods) " + form + "::Published::Methods = MethodsOf<" + form +
+             ">();");
     out.Line("const ::TClassInfo " + form + "::ClassInfoData = ::ClassInfoFor<" + form +
              ">({.Fields = Published::Fields, .Methods = Published::Methods});");
     return std::move(out).Text();
