@@ -1,11 +1,15 @@
 # Build-time compilation of text form descriptions and embedding of binary files into targets.
 # Included by the library's own build and, installed, by AnchorDemoConfig.cmake.
 #
-#   anchordemo_add_forms(<target> FORMS <file.form>... [METHODS <name>...])
+#   anchordemo_add_forms(<target> FORMS <file.form>... [HEADERS <file.form> <header>...])
 #     Compiles each description with formc and embeds the results into <target>, which then
 #     defines ProgramForms() (ui/ProgramForms.h): every form under the class name of its root
-#     object, where TForm reads its stored description on every platform. METHODS names the
-#     published methods of the root forms, for formc to check event properties against.
+#     object, where TForm reads its stored description on every platform. For each description
+#     formc also generates the source that defines its form class's class information (a published
+#     field per component, a published method per method an event names) and <target> compiles
+#     it, so that a name the class does not declare as the description needs fails the build at
+#     the description's line. The class is declared in the header beside the description
+#     (Unit2.form, Unit2.h) unless HEADERS pairs the description with another.
 #
 #   anchordemo_compile_form(<out_var> SOURCE <file.form> NAME <RESOURCE>)
 #     Runs formc to produce ${CMAKE_CURRENT_BINARY_DIR}/<RESOURCE>.bin and sets <out_var> to that path.
@@ -66,21 +70,18 @@ if(CMAKE_SCRIPT_MODE_FILE AND DEFINED FORM_OUTPUT)
   return()
 endif()
 
-# The command that compiles source into output, checking event properties against methods.
-function(anchordemo_form_command source output)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "METHODS")
+function(anchordemo_require_formc source)
   if(NOT TARGET AnchorDemo::formc)
     message(FATAL_ERROR "Compiling ${source} needs formc: a cross build names the host's with -DANCHORDEMO_FORMC=<path>")
   endif()
-  set(options "")
-  if(ARG_METHODS)
-    list(JOIN ARG_METHODS "," methods)
-    set(options --methods ${methods})
-  endif()
+endfunction()
+
+function(anchordemo_form_command source output)
+  anchordemo_require_formc(${source})
   get_filename_component(name ${output} NAME)
   add_custom_command(
     OUTPUT ${output}
-    COMMAND AnchorDemo::formc compile ${options} ${source} ${output}
+    COMMAND AnchorDemo::formc compile ${source} ${output}
     DEPENDS AnchorDemo::formc ${source}
     COMMENT "Compiling form ${source} into ${name}"
     VERBATIM)
@@ -126,23 +127,65 @@ function(anchordemo_form_class source out_var)
   set(${out_var} ${CMAKE_MATCH_2} PARENT_SCOPE)
 endfunction()
 
+# The header that declares the form class of source: the one that the pairs <file.form> <header>
+# after out_var give it, or the one of the same name beside it.
+function(anchordemo_form_header source out_var)
+  get_filename_component(folder ${source} DIRECTORY)
+  get_filename_component(stem ${source} NAME_WLE)
+  set(header ${folder}/${stem}.h)
+  set(pairs ${ARGN})
+  list(LENGTH pairs count)
+  math(EXPR odd "${count} % 2")
+  if(odd)
+    message(FATAL_ERROR "anchordemo_add_forms: HEADERS takes pairs <file.form> <header>")
+  endif()
+  while(pairs)
+    list(POP_FRONT pairs form given)
+    get_filename_component(form ${form} ABSOLUTE)
+    if(form STREQUAL source)
+      get_filename_component(header ${given} ABSOLUTE)
+    endif()
+  endwhile()
+  if(NOT EXISTS ${header})
+    message(FATAL_ERROR "anchordemo_add_forms: no header ${header} declares the form class of ${source}; "
+                        "name it with HEADERS <file.form> <header>")
+  endif()
+  set(${out_var} ${header} PARENT_SCOPE)
+endfunction()
+
 function(anchordemo_add_forms target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FORMS;METHODS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FORMS;HEADERS")
   if(NOT TARGET ${target} OR NOT ARG_FORMS)
     message(FATAL_ERROR "anchordemo_add_forms needs an existing target and FORMS <file.form>...")
+  endif()
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "anchordemo_add_forms: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_forms)
   set(files "")
   set(names "")
   foreach(form IN LISTS ARG_FORMS)
     get_filename_component(source ${form} ABSOLUTE)
+    if(NOT EXISTS ${source})
+      message(FATAL_ERROR "anchordemo_add_forms: no description ${source}")
+    endif()
     anchordemo_form_class(${source} class)
     string(TOUPPER ${class} name)
     if(name IN_LIST names)
       message(FATAL_ERROR "anchordemo_add_forms: two descriptions of class ${class} for ${target}")
     endif()
+    anchordemo_form_header(${source} header ${ARG_HEADERS})
+    anchordemo_require_formc(${source})
     set(binary ${folder}/${name}.bin)
-    anchordemo_form_command(${source} ${binary} METHODS ${ARG_METHODS})
+    set(class_info ${folder}/${class}ClassInfo.cpp)
+    add_custom_command(
+      OUTPUT ${binary} ${class_info}
+      COMMAND AnchorDemo::formc classinfo ${source} ${header} ${class_info}
+      COMMAND AnchorDemo::formc compile ${source} ${binary}
+      DEPENDS AnchorDemo::formc ${source}
+      COMMENT "Compiling form ${form} into ${name}.bin and ${class}ClassInfo.cpp"
+      VERBATIM)
+    target_sources(${target} PRIVATE ${class_info})
     list(APPEND files ${binary})
     list(APPEND names ${name})
   endforeach()

@@ -1,6 +1,8 @@
 // Feeds arbitrary text to the form compiler. Text it accepts must pass formc's check without a
-// crash, every problem placed in the text, compile to bytes that the binary reader accepts and
-// reads back as the same tree, and print back to equivalent text.
+// crash, every problem and every name placed in the text, give its form class's class information,
+// compile to bytes that the binary reader accepts and reads back as the same tree, and print back to
+// equivalent text.
+#include "ClassInfoSource.h"
 #include "DescriptionCheck.h"
 #include "runtime/Exception.h"
 #include "streaming/FormTextParser.h"
@@ -27,12 +29,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!(FormTextParser::Parse(FormTextPrinter::Print(tree)) == tree))
         __builtin_trap();
-    const CheckContext context{.Classes = StandardControlClasses(),
-                               .RootBase = &TForm::ClassInfoData,
-                               .Methods = std::vector<std::string>{"FormCreate"}};
-    for (const DescriptionProblem& problem : ParseAndCheck(text, context).Problems)
-        if (problem.Place.Line == 0 || problem.Place.Column == 0)
+    const CheckContext context{.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
+    const CheckedDescription checked = ParseAndCheck(text, context);
+    const auto unplaced = [](TextPlace place) { return place.Line == 0 || place.Column == 0; };
+    for (const DescriptionProblem& problem : checked.Problems)
+        if (unplaced(problem.Place))
             __builtin_trap();
+    if (checked.Problems.empty()) {
+        if (unplaced(checked.Names.ClassPlace))
+            __builtin_trap();
+        for (const NamedField& field : checked.Names.Fields)
+            if (unplaced(field.Place))
+                __builtin_trap();
+        for (const NamedMethod& method : checked.Names.Methods)
+            if (unplaced(method.Place))
+                __builtin_trap();
+        if (ClassInfoSource(checked.Names, {.Description = "f.form", .Header = "f.h", .Output = "f.cpp"}).empty())
+            __builtin_trap();
+    }
     std::vector<std::uint8_t> bytes;
     try {
         bytes = ObjectStreamWriter::Write(tree);

@@ -6,21 +6,6 @@
 
 TMainForm* MainForm = nullptr;
 
-namespace {
-const PublishedField kFields[] = {
-    PublishField<&TMainForm::TitleEdit>("TitleEdit"),
-    PublishField<&TMainForm::DetailsButton>("DetailsButton"),
-    PublishField<&TMainForm::NotesMemo>("NotesMemo"),
-};
-
-const PublishedMethod kMethods[] = {
-    PublishMethod<&TMainForm::DetailsButtonClick>("DetailsButtonClick"),
-    PublishMethod<&TMainForm::TitleEditChange>("TitleEditChange"),
-};
-}
-
-const TClassInfo TMainForm::ClassInfoData = ClassInfoFor<TMainForm>({.Fields = kFields, .Methods = kMethods});
-
 TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {}
 
 void TMainForm::DetailsButtonClick(TObject* /*Sender*/)

@@ -2,20 +2,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-const PublishedField kForm1Fields[] = {
-    PublishField<&TForm1::Memo1>("Memo1"),
-    PublishField<&TForm1::Button1>("Button1"),
-    PublishField<&TForm1::Edit1>("Edit1"),
-};
-
-const PublishedMethod kForm1Methods[] = {
-    PublishMethod<&TForm1::FormCreate>("FormCreate"),
-};
-}
-
-const TClassInfo TForm1::ClassInfoData = ClassInfoFor<TForm1>({.Fields = kForm1Fields, .Methods = kForm1Methods});
-
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 
 TForm1::TForm1(TComponent* Owner, int Dummy) : TForm(Owner, Dummy) {}

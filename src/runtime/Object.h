@@ -7,13 +7,16 @@
 
 // Opens the body of every class with run-time class information below TObject: the class's own
 // TClassInfo, the override that answers it, and the names ClassInfoFor and ClassInfoOf check, so
-// that a class without it cannot be defined, created or published as if it had its own.
+// that a class without it cannot be defined, created or published as if it had its own. Published
+// is defined by the class information that formc generates from a form's description; as a member
+// of the class it reaches the fields and handlers whatever their access.
 #define DECLARE_CLASS_INFO(TClass, TParent)                                                                   \
 public:                                                                                                      \
     using ClassInfoOwner = TClass;                                                                           \
     using Inherited = TParent;                                                                               \
     static constexpr std::string_view ClassNameText = #TClass;                                               \
     static const TClassInfo ClassInfoData;                                                                   \
+    struct Published;                                                                                        \
     const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
 
 // The root of every class that has run-time class information.
@@ -79,6 +82,17 @@ template <class Owner>
 struct MethodPointerTraits<void (Owner::*)(TObject*)> {
     using OwnerClass = Owner;
 };
+template <class Owner>
+struct MethodPointerTraits<void (Owner::*)(TObject*) noexcept> {
+    using OwnerClass = Owner;
+};
+
+// What the generated class information asks of the members a description names: a pointer to a
+// field that holds a Target*, and a pointer to a handler, void (TClass::*)(TObject* Sender).
+template <class Pointer, class Target>
+concept FieldPointerTo = std::same_as<typename FieldPointerTraits<Pointer>::TargetClass, Target>;
+template <class Pointer>
+concept HandlerPointer = requires { typename MethodPointerTraits<Pointer>::OwnerClass; };
 
 // A published method from a pointer to a handler member, void (TClass::*)(TObject* Sender).
 template <auto Method>

@@ -93,6 +93,7 @@ void FormTextParser::ParseObjectHeader(ObjectRecord& record, int depth)
     if (Peek().IsSymbol(':')) {
         Take();
         record.Name = className->Text;
+        record.NamePlace = {className->Line, className->Column};
         className = &Expect(Type::Identifier, "a class name");
     }
     record.ClassName = className->Text;

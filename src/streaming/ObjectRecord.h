@@ -28,8 +28,9 @@ struct ObjectRecord {
     std::vector<ObjectRecord> Children = {};
     // Where the record starts in the bytes it was read from; 0 when built otherwise.
     std::size_t Offset = 0;
-    // Where its class name stands in the text it was parsed from.
+    // Where its class name and its component name stand in the text it was parsed from.
     TextPlace Place = {};
+    TextPlace NamePlace = {};
 
     bool operator==(const ObjectRecord& other) const
     {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -24,14 +25,15 @@ std::string ErrorBoxText(const Exception& E)
     return text;
 }
 
-std::string ApplicationErrorText(std::string_view className, std::string_view moduleName, const void* address)
+std::string ApplicationErrorText(std::string_view className, std::string_view moduleName, const void* address,
+                                 std::string_view detail)
 {
     char addressText[2 * sizeof(void*) + 1];
     std::snprintf(addressText, sizeof addressText, "%0*" PRIXPTR, static_cast<int>(2 * sizeof(void*)),
                   reinterpret_cast<std::uintptr_t>(address));
     std::string text = "Exception ";
     text.append(className).append(" in module ").append(moduleName).append(" at ").append(addressText);
-    text.append(".\r\n\r\n");
+    text.append(".\r\n").append(detail).append("\r\n");
     return text;
 }
 
@@ -44,4 +46,18 @@ std::string CurrentExceptionClassName()
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type->name());
+}
+
+std::string CurrentStandardExceptionText()
+{
+    const std::exception_ptr current = std::current_exception();
+    if (!current)
+        return {};
+    try {
+        std::rethrow_exception(current);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+    }
+    return {};
 }

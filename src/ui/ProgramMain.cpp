@@ -1,6 +1,7 @@
 #include "ui/ProgramMain.h"
 
 #include "ui/Application.h"
+#include "ui/ErrorText.h"
 
 #include <memory>
 
@@ -18,4 +19,13 @@ int RunProgram(Platform& platform, int (*appMain)())
         }
     } release{application};
     return appMain();
+}
+
+void ShowForeignException()
+{
+    try {
+        throw Exception(CurrentStandardExceptionText());
+    } catch (const Exception& E) {
+        Application->ShowException(E);
+    }
 }

@@ -8,6 +8,10 @@
 // what Application owns (the exit step), frees Application and returns appMain's result.
 int RunProgram(Platform& platform, int (*appMain)());
 
+// Inside a catch block for an object that is not an Exception: shows an Exception in its place,
+// with a standard exception's what() text as its message, else with an empty one.
+void ShowForeignException();
+
 // The usual appMain: builds the main form of class MainFormClass into variable, runs the loop and
 // reports what escapes. Returns 0.
 template <class MainFormClass, class Variable>
@@ -20,12 +24,7 @@ int RunMainForm(Variable*& variable)
     } catch (const Exception& E) {
         Application->ShowException(E);
     } catch (...) {
-        // Nothing of a foreign object is shown: an empty Exception stands in for it.
-        try {
-            throw Exception();
-        } catch (const Exception& E) {
-            Application->ShowException(E);
-        }
+        ShowForeignException();
     }
     return 0;
 }

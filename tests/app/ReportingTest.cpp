@@ -61,8 +61,12 @@ const ReportCase kReportCases[] = {
     {"Exception out of Run", Where::OutOfRun, Throws<EReadError>("bad stream"), {{"Error", StrEq("bad stream.")}}},
     {"non-exception in a handler", Where::Handler, [] { throw 42; },
      {{"Application Error", MatchesRegex("Exception int in module anchordemo at [0-9A-F]+\\.\r\n\r\n")}}},
-    {"non-exception out of Run", Where::OutOfRun, [] { throw std::runtime_error("hidden"); },
-     {{"Error", StrEq("")}}},
+    {"standard exception in a handler", Where::Handler, [] { throw std::runtime_error("disk gone"); },
+     {{"Application Error",
+       MatchesRegex("Exception std::runtime_error in module anchordemo at [0-9A-F]+\\.\r\ndisk gone\r\n")}}},
+    {"non-exception out of Run", Where::OutOfRun, [] { throw 42; }, {{"Error", StrEq("")}}},
+    {"standard exception out of Run", Where::OutOfRun, [] { throw std::runtime_error("disk gone"); },
+     {{"Error", StrEq("disk gone.")}}},
     {"no current exception", Where::NoCurrentException, nullptr, {{"Error", StrEq("Handled null exception.")}}},
 };
 

@@ -71,8 +71,10 @@ class ErrorReportTest(unittest.TestCase):
         self.desktop.activate(window)
         self.press_button()
         labels, _ = self.box_text("Application Error")
-        self.assertTrue(any(label.startswith("Exception ") and f"in module {APPLICATION} at " in label
-                            for label in labels), labels)
+        sentence = f"Exception std::runtime_error in module {APPLICATION} at "
+        self.assertTrue(any(label.startswith(sentence) for label in labels), labels)
+        # A standard exception's own text follows the sentence.
+        self.assertIn("not an Exception", "\n".join(labels))
         self.dismiss("Application Error")
         self.assertIsNone(program.poll())
         self.desktop.close_window(window)

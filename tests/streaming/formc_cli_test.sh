@@ -1,13 +1,14 @@
 #!/bin/sh
-# formc end to end: the app's form compiles, prints back to the very same text, and bad input
-# fails with exit code 1 and messages naming the place as compilers do.
+# formc end to end: the app's form compiles, prints back to the very same text, gives its form
+# class's class information, and bad input fails with exit code 1 and messages naming the place as
+# compilers do.
 #   formc_cli_test.sh <formc> <Unit1.form> <scratch folder>
 set -u
 formc=$1 form=$2 scratch=$3
 mkdir -p "$scratch"
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$formc" compile --methods "FormClose, FormCreate" "$form" "$scratch/form.bin" || fail "compile"
+"$formc" compile "$form" "$scratch/form.bin" || fail "compile"
 [ "$(wc -c < "$scratch/form.bin")" -eq 771 ] || fail "size"
 "$formc" print "$scratch/form.bin" > "$scratch/printed.form" || fail "print"
 cmp "$scratch/printed.form" "$form" || fail "printed text differs from $form"
@@ -21,17 +22,26 @@ printf 'object Form1: TForm1\n  Left = 0\n  Top = \nend\n' > "$scratch/bad.form"
 # Every problem is reported, one line each, and nothing is written.
 rm -f "$scratch/checked.bin"
 printf 'object Form1: TForm1\n  Colour = 1\n  object B: TButton\n    Text = 5\n  end\nend\n' > "$scratch/checked.form"
-"$formc" compile --methods FormCreate "$scratch/checked.form" "$scratch/checked.bin" 2> "$scratch/err.txt"
+"$formc" compile "$scratch/checked.form" "$scratch/checked.bin" 2> "$scratch/err.txt"
 [ $? -eq 1 ] || fail "checked: exit code"
 printf '%s\n' "$scratch/checked.form:2:3: error: TForm1 has no property Colour" \
     "$scratch/checked.form:4:12: error: Text takes a string, not an integer" | cmp -s - "$scratch/err.txt" ||
     fail "checked: $(cat "$scratch/err.txt")"
 [ ! -e "$scratch/checked.bin" ] || fail "checked: wrote output"
 
-"$formc" compile --methods "FormClose; FormCreateNot,FormShow" "$form" "$scratch/other.bin" 2> "$scratch/err.txt"
-[ $? -eq 1 ] || fail "methods: exit code"
-grep -qx "$form:10:14: error: OnCreate names FormCreate, which the form does not publish" "$scratch/err.txt" ||
-    fail "methods: $(cat "$scratch/err.txt")"
+# The class information: the header it includes, the form's class, and each name checked at the
+# description's line; a description that fails the check writes none.
+"$formc" classinfo "$form" "/src/Unit1.h" "$scratch/TForm1ClassInfo.cpp" || fail "classinfo"
+grep -qx '#include "/src/Unit1.h"' "$scratch/TForm1ClassInfo.cpp" || fail "classinfo: no include of the header"
+grep -q '^const ::TClassInfo TForm1::ClassInfoData = ' "$scratch/TForm1ClassInfo.cpp" || fail "classinfo: no definition"
+grep -A3 -x "#line 10 \"$form\"" "$scratch/TForm1ClassInfo.cpp" | grep -qx '             FormCreate, .*' ||
+    fail "classinfo: FormCreate is not checked at line 10, column 14"
+rm -f "$scratch/checked.cpp"
+"$formc" classinfo "$scratch/checked.form" "/src/Unit1.h" "$scratch/checked.cpp" 2> "$scratch/err.txt"
+[ $? -eq 1 ] || fail "classinfo of a bad description: exit code"
+[ ! -e "$scratch/checked.cpp" ] || fail "classinfo of a bad description: wrote output"
+"$formc" classinfo --no-check "$form" "/src/Unit1.h" "$scratch/x.cpp" 2> /dev/null
+[ $? -eq 2 ] || fail "classinfo without the check: exit code"
 
 "$formc" compile --no-check "$scratch/checked.form" "$scratch/checked.bin" || fail "no-check: a class-free text"
 

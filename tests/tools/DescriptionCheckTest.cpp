@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-CheckContext Context(std::optional<std::vector<std::string>> methods = std::nullopt)
+CheckContext Context()
 {
-    return {.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData, .Methods = std::move(methods)};
+    return {.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
 }
 
 // A form with one button; rootLines go after the caption (line 3 on), buttonLines into the button.
@@ -32,13 +31,12 @@ struct MalformedCase {
     const char* What;
     std::string Text;
     std::vector<DescriptionProblem> Problems;
-    std::optional<std::vector<std::string>> Methods = std::nullopt;
 };
 
 void ExpectProblems(const MalformedCase& row)
 {
     SCOPED_TRACE(row.What);
-    const CheckedDescription checked = ParseAndCheck(row.Text, Context(row.Methods));
+    const CheckedDescription checked = ParseAndCheck(row.Text, Context());
     std::vector<std::string> found;
     std::vector<std::string> expected;
     for (const DescriptionProblem& problem : checked.Problems)
@@ -77,9 +75,16 @@ TEST(DescriptionCheck, ReportsEachMalformedDescriptionWithItsMessageAndPlace)
         {"number for a string", Form("", "    Text = 5\n"), {{{4, 12}, "Text takes a string, not an integer"}}},
         {"string for an event", Form("  OnCreate = 'FormCreate'\n"),
          {{{3, 14}, "OnCreate takes the name of a published method or nil, not a string"}}},
-        {"event naming no published method", Form("  OnCreate = FormCreat\n"),
-         {{{3, 14}, "OnCreate names FormCreat, which the form does not publish"}},
-         std::vector<std::string>{"FormCreate"}},
+        {"a dotted component name", Form("  object Box.1: TEdit\n  end\n"),
+         {{{3, 10}, "a field of TForm2 cannot be named Box.1"}}},
+        {"a keyword for a method", Form("", "    OnClick = delete\n"),
+         {{{4, 15}, "a method of TForm2 cannot be named delete"}}},
+        {"a keyword for the form's class", "object Form2: class\nend\n",
+         {{{1, 15}, "a C++ class cannot be named class"}}},
+        {"two components of one name, in any case, at any depth", Form("  object button1: TEdit\n  end\n"),
+         {{{5, 10}, "a second component named Button1; the first is at line 3"}}},
+        {"one method in two spellings", Form("  OnCreate = FormCreate\n", "    OnClick = formcreate\n"),
+         {{{5, 15}, "Button1.OnClick names formcreate, which line 3 spells FormCreate"}}},
         {"every problem of a text, children of an unknown class too",
          "object Form2: TForm2\n"
          "  ClientHeight = -1\n"
@@ -100,20 +105,51 @@ TEST(DescriptionCheck, ReportsEachMalformedDescriptionWithItsMessageAndPlace)
         ExpectProblems(row);
 }
 
-// Names compare without regard to case, as the reader compares them; an event may name any
-// method while the form's methods are not given, and nil always.
+// Names of properties and classes compare without regard to case, as the reader compares them;
+// an event may name any method, and nil always.
 TEST(DescriptionCheck, AcceptsWhatTheReaderAccepts)
 {
     const MalformedCase cases[] = {
-        {"names in any case", Form("  clientwidth = 10\n  OnCreate = formcreate\n", "    anchors = [AKRIGHT]\n"), {},
-         std::vector<std::string>{"FormCreate"}},
-        {"any method while none are given", Form("  OnCreate = Anything\n"), {}},
-        {"nil for an event", Form("  OnResize = nil\n"), {}, std::vector<std::string>{}},
+        {"names in any case", Form("  clientwidth = 10\n  OnCreate = formcreate\n", "    anchors = [AKRIGHT]\n"), {}},
+        {"any method", Form("  OnCreate = Anything\n"), {}},
+        {"nil for an event", Form("  OnResize = nil\n"), {}},
         {"a number of any kind for a position", Form("", "    Position.X = 8\n    Position.Y = Single(2.5)\n"), {}},
         {"every string kind", Form("", "    Text = WString('OK')\n"), {}},
     };
     for (const MalformedCase& row : cases)
         ExpectProblems(row);
+}
+
+// What the class of the form must declare: every named component of the tree, nested ones too,
+// with the library's spelling of its class, and every method an event names, at the place of the
+// name and as the description spells it.
+TEST(DescriptionCheck, CollectsTheNamesTheFormsClassDeclares)
+{
+    const CheckedDescription checked = ParseAndCheck("object Form2: TForm2\n"
+                                                     "  OnCreate = FormCreate\n"
+                                                     "  object Button1: tbutton\n"
+                                                     "    OnClick = button1Click\n"
+                                                     "    object Edit1: TEDIT\n"
+                                                     "      OnChange = nil\n"
+                                                     "    end\n"
+                                                     "  end\n"
+                                                     "  object TMemo\n"
+                                                     "  end\n"
+                                                     "  inherited Button2: TButton\n"
+                                                     "    onclick = button1Click\n"
+                                                     "  end\n"
+                                                     "end\n",
+                                                     Context());
+    ASSERT_EQ(checked.Problems, std::vector<DescriptionProblem>{});
+    EXPECT_EQ(checked.Names.Class, "TForm2");
+    EXPECT_EQ(checked.Names.ClassPlace, (TextPlace{1, 15}));
+    const std::vector<NamedField> fields{
+        {"Button1", "TButton", {3, 10}}, {"Edit1", "TEdit", {5, 12}}, {"Button2", "TButton", {11, 13}}};
+    EXPECT_EQ(checked.Names.Fields, fields);
+    const std::vector<NamedMethod> methods{{"FormCreate", "Form2.OnCreate", {2, 14}},
+                                           {"button1Click", "Button1.OnClick", {4, 15}},
+                                           {"button1Click", "Button2.onclick", {12, 15}}};
+    EXPECT_EQ(checked.Names.Methods, methods);
 }
 
 TEST(DescriptionCheck, ChecksTheRootAgainstTheBaseItIsGiven)

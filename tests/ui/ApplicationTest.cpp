@@ -269,5 +269,7 @@ TEST(ApplicationErrorText, FollowsTheRuntimeFormat)
     const std::string digits(2 * sizeof(void*) - 6, '0');
     EXPECT_EQ(ApplicationErrorText("Foo", "anchordemo", address),
               "Exception Foo in module anchordemo at " + digits + "4A3F10.\r\n\r\n");
+    EXPECT_EQ(ApplicationErrorText("Foo", "anchordemo", address, "what it said"),
+              "Exception Foo in module anchordemo at " + digits + "4A3F10.\r\nwhat it said\r\n");
 }
 }

@@ -172,6 +172,8 @@ class ErrorBoxTest(WebTestCase):
                 box = self.box()
                 self.assertEqual(box["title"], title)
                 self.assertTrue(box["text"].startswith(text), box["text"])
+                if failure == "foreign":
+                    self.assertIn("not an Exception", box["text"])
                 self.assertEqual(box["modal"], "true")
                 self.assertEqual(box["focused"], "OK")
                 # Tab stays in the box; the form below gets nothing.

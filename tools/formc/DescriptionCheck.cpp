@@ -54,26 +54,53 @@ std::string DescribeMisfit(const ValueRule& rule, const StreamValue& value)
     return DescribeKind(value);
 }
 
+// C++'s keywords and alternative tokens, which no generated member or class may be named.
+constexpr std::string_view kCppKeywords[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
+    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
+    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+};
+
+// A description's names are identifiers already; C++ also refuses dotted ones and its keywords.
+bool IsCppName(std::string_view name)
+{
+    return name.find('.') == std::string_view::npos && std::ranges::find(kCppKeywords, name) == std::end(kCppKeywords);
+}
+
 class DescriptionChecker {
 public:
     explicit DescriptionChecker(const CheckContext& context) : context_(context) {}
 
-    std::vector<DescriptionProblem> Check(const ObjectRecord& root)
+    void Check(const ObjectRecord& root, CheckedDescription& result)
     {
+        names_.Class = root.ClassName;
+        names_.ClassPlace = root.Place;
+        if (!IsCppName(root.ClassName))
+            Report(root.Place, "a C++ class cannot be named " + root.ClassName);
         CheckProperties(root, *context_.RootBase, root.ClassName);
         CheckChildren(root);
-        return std::move(problems_);
+        result.Names = std::move(names_);
+        result.Problems = std::move(problems_);
     }
 
 private:
     void CheckChildren(const ObjectRecord& record)
     {
         for (const ObjectRecord& child : record.Children) {
-            if (const TClassInfo* info = FindKnownClass(child.ClassName))
+            const TClassInfo* info = FindKnownClass(child.ClassName);
+            if (info)
                 CheckProperties(child, *info, info->Name);
             else
                 Report(child.Place,
                        "unknown class " + child.ClassName + "; the classes known are " + ClassNames(context_.Classes));
+            if (!child.Name.empty())
+                AddField(child, info ? std::string(info->Name) : child.ClassName);
             CheckChildren(child);
         }
     }
@@ -85,14 +112,14 @@ private:
             if (!entry)
                 Report(property.Place, std::string(className) + " has no property " + property.Name);
             else if (entry->IsEvent())
-                CheckEvent(property);
+                CheckEvent(property, record.Name.empty() ? record.ClassName : record.Name);
             else if (!entry->Accepts.Admits(property.Value))
                 Report(property.ValuePlace, property.Name + " takes " + DescribeRule(entry->Accepts) + ", not " +
                                                 DescribeMisfit(entry->Accepts, property.Value));
         }
     }
 
-    void CheckEvent(const PropertyRecord& property)
+    void CheckEvent(const PropertyRecord& property, const std::string& component)
     {
         const StreamValue& value = property.Value;
         if (value.Kind() == TValueType::vaNil)
@@ -102,11 +129,35 @@ private:
                    property.Name + " takes the name of a published method or nil, not " + DescribeKind(value));
             return;
         }
-        const auto& methods = context_.Methods;
-        const auto named = [&](const std::string& method) { return SameText(method, value.AsIdent()); };
-        if (methods && std::ranges::none_of(*methods, named))
-            Report(property.ValuePlace,
-                   property.Name + " names " + value.AsIdent() + ", which the form does not publish");
+        AddMethod({value.AsIdent(), component + "." + property.Name, property.ValuePlace});
+    }
+
+    // Every component fills the field of its name, which the reader finds without regard to case:
+    // two components may not share one.
+    void AddField(const ObjectRecord& component, std::string className)
+    {
+        if (!IsCppName(component.Name))
+            Report(component.NamePlace, "a field of " + names_.Class + " cannot be named " + component.Name);
+        const auto named = [&](const NamedField& field) { return SameText(field.Name, component.Name); };
+        if (const auto first = std::ranges::find_if(names_.Fields, named); first != names_.Fields.end())
+            Report(component.NamePlace, "a second component named " + component.Name + "; the first is at line " +
+                                            std::to_string(first->Place.Line));
+        else
+            names_.Fields.push_back({component.Name, std::move(className), component.NamePlace});
+    }
+
+    // The reader finds a method without regard to case, C++ by its exact spelling: one method, one spelling.
+    void AddMethod(NamedMethod method)
+    {
+        if (!IsCppName(method.Name))
+            Report(method.Place, "a method of " + names_.Class + " cannot be named " + method.Name);
+        const auto spelledOtherwise = [&](const NamedMethod& other) {
+            return SameText(other.Name, method.Name) && other.Name != method.Name;
+        };
+        if (const auto other = std::ranges::find_if(names_.Methods, spelledOtherwise); other != names_.Methods.end())
+            Report(method.Place, method.Event + " names " + method.Name + ", which line " +
+                                     std::to_string(other->Place.Line) + " spells " + other->Name);
+        names_.Methods.push_back(std::move(method));
     }
 
     const TClassInfo* FindKnownClass(std::string_view name) const
@@ -119,6 +170,7 @@ private:
     void Report(TextPlace place, std::string text) { problems_.push_back({place, std::move(text)}); }
 
     const CheckContext& context_;
+    FormNames names_;
     std::vector<DescriptionProblem> problems_;
 };
 }
@@ -138,7 +190,7 @@ CheckedDescription ParseAndCheck(std::string_view text, const CheckContext& cont
 {
     CheckedDescription result = ParseDescription(text);
     if (result.Problems.empty())
-        result.Problems = DescriptionChecker(context).Check(result.Tree);
+        DescriptionChecker(context).Check(result.Tree, result);
     return result;
 }
 

@@ -2,7 +2,6 @@
 
 #include "streaming/ObjectRecord.h"
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,12 +10,11 @@
 struct TClassInfo;
 struct ValueRule;
 
-// What the check knows beyond the text: the classes a child object may name, the class the root
-// derives from, and, when given, the root's published methods.
+// What the check knows beyond the text: the classes a child object may name and the class the root
+// derives from.
 struct CheckContext {
     std::span<const TClassInfo* const> Classes;
     const TClassInfo* RootBase = nullptr;
-    std::optional<std::vector<std::string>> Methods;
 };
 
 // One problem with a description, at the place in the text it concerns.
@@ -27,11 +25,42 @@ struct DescriptionProblem {
     bool operator==(const DescriptionProblem&) const = default;
 };
 
-// A text description parsed and checked: the tree, or the problems found. Malformed text stops at
-// its first problem; a well-formed tree is checked whole (classes, property names, value kinds and
-// ranges, and the methods events name when the context has them).
+// A component of a description: its form's class declares a field Class* Name, which the component
+// fills. Class is the library's spelling of the class the description names.
+struct NamedField {
+    std::string Name;
+    std::string Class;
+    TextPlace Place;
+
+    bool operator==(const NamedField&) const = default;
+};
+
+// An event that names a method, which the form's class declares as a handler. Event reads
+// "Button1.OnClick"; Place is where the method's name stands.
+struct NamedMethod {
+    std::string Name;
+    std::string Event;
+    TextPlace Place;
+
+    bool operator==(const NamedMethod&) const = default;
+};
+
+// The names a description asks its form's class to declare: the class, a field for every named
+// component of the tree, a method for every event that names one (in the order of the text).
+struct FormNames {
+    std::string Class;
+    TextPlace ClassPlace;
+    std::vector<NamedField> Fields;
+    std::vector<NamedMethod> Methods;
+};
+
+// A text description parsed and checked: the tree and the names of its form's class, or the problems
+// found. Malformed text stops at its first problem; a well-formed tree is checked whole (classes,
+// property names, value kinds and ranges, names that no C++ class can declare, a name that two
+// components share and a method that events spell two ways).
 struct CheckedDescription {
     ObjectRecord Tree;
+    FormNames Names;
     std::vector<DescriptionProblem> Problems;
 };
 

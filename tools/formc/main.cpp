@@ -1,5 +1,6 @@
 // formc: checks a text form description and compiles it into a binary component stream, and
 // prints a binary stream back as text. Run `formc --help` for the options and the format.
+#include "ClassInfoSource.h"
 #include "DescriptionCheck.h"
 
 #include "runtime/ClassInfo.h"
@@ -17,13 +18,14 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-constexpr std::string_view kUsage = "usage: formc compile [--root-base <class>] [--methods <name,...>] [--no-check]\n"
-                                    "                     <in.form> <out.bin>\n"
+constexpr std::string_view kUsage = "usage: formc compile [--root-base <class>] [--no-check] <in.form> <out.bin>\n"
+                                    "       formc classinfo [--root-base <class>] <in.form> <form.h> <out.cpp>\n"
                                     "       formc print <in.bin>\n"
                                     "       formc classes\n"
                                     "       formc --help\n";
@@ -40,14 +42,18 @@ int Help()
               << "\n"
                  "compile checks a form description against the library's classes and writes the binary\n"
                  "stream a program embeds. It reports unknown classes and properties, values of the wrong\n"
-                 "kind or out of range, and events that name no method of --methods, each as\n"
-                 "file:line:column: error: text, and then exits with 1; --no-check skips all but the syntax,\n"
-                 "for classes of your own. print writes a stream back as text. classes lists the classes\n"
-                 "and the properties the check knows.\n"
+                 "kind or out of range, and names that no C++ class can declare or that two components\n"
+                 "share, each as file:line:column: error: text, and then exits with 1; --no-check skips all\n"
+                 "but the syntax, for classes of your own. classinfo checks the same and writes the C++\n"
+                 "source that defines the form class's published fields and methods (the class declared\n"
+                 "in form.h); compiling it checks that the class declares each component as a field of its\n"
+                 "class and each method an event names as a handler, and fails at the description's place.\n"
+                 "print writes a stream back as text. classes lists the classes and the properties the\n"
+                 "check knows.\n"
                  "\n"
                  "  object Form2: TForm2          the root: a class derived from --root-base (default TForm)\n"
                  "    Caption = 'Settings'        a string; also 12, 8.5, True, False, nil, [akLeft, akTop]\n"
-                 "    OnCreate = FormCreate       an event names a published method of the root's class\n"
+                 "    OnCreate = FormCreate       an event names a method of the root's class\n"
                  "    object Button1: TButton     a child object; classes: "
               << ClassNames(StandardControlClasses())
               << "\n"
@@ -109,19 +115,6 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
         throw Exception("cannot write " + path);
 }
 
-// Names apart by commas, spaces or semicolons, so that a CMake list passes as it is.
-std::vector<std::string> SplitNames(std::string_view list)
-{
-    constexpr std::string_view kSeparators = ", ;";
-    std::vector<std::string> names;
-    for (std::size_t start = list.find_first_not_of(kSeparators); start != std::string_view::npos;) {
-        const std::size_t end = std::min(list.find_first_of(kSeparators, start), list.size());
-        names.emplace_back(list.substr(start, end - start));
-        start = list.find_first_not_of(kSeparators, end);
-    }
-    return names;
-}
-
 const TClassInfo* FindRootBase(std::string_view name)
 {
     if (SameText(name, TForm::ClassInfoData.Name))
@@ -135,53 +128,68 @@ const TClassInfo* FindRootBase(std::string_view name)
 struct CompileRequest {
     CheckContext Context;
     bool CheckClasses = true;
-    std::string Input;
-    std::string Output;
+    // compile: the description and the stream; classinfo: the description, the form's header, the source.
+    std::vector<std::string> Files;
 };
 
-// Reads "[--root-base <class>] [--methods <names>] [--no-check] <in> <out>"; false for anything else.
-bool ParseCompileArguments(const std::vector<std::string>& args, CompileRequest& request)
+// Reads "[--root-base <class>] [--no-check] <files>" with as many files as the command takes; false
+// for anything else. Only compile takes --no-check: classinfo needs the classes to find the events.
+bool ParseCompileArguments(const std::vector<std::string>& args, std::size_t fileCount, CompileRequest& request)
 {
     request.Context.Classes = StandardControlClasses();
     request.Context.RootBase = &TForm::ClassInfoData;
-    std::vector<std::string> files;
+    const bool compiling = args[0] == "compile";
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--root-base" && hasValue)
+        if (args[i] == "--root-base" && i + 1 < args.size())
             request.Context.RootBase = FindRootBase(args[++i]);
-        else if (args[i] == "--methods" && hasValue)
-            request.Context.Methods = SplitNames(args[++i]);
-        else if (args[i] == "--no-check")
+        else if (args[i] == "--no-check" && compiling)
             request.CheckClasses = false;
         else if (args[i].starts_with("--"))
             return false;
         else
-            files.push_back(args[i]);
+            request.Files.push_back(args[i]);
     }
     if (!request.Context.RootBase) {
         std::cerr << "formc: --root-base takes TForm or one of " << ClassNames(StandardControlClasses()) << "\n";
         return false;
     }
-    if (files.size() != 2)
-        return false;
-    request.Input = files[0];
-    request.Output = files[1];
-    return true;
+    return request.Files.size() == fileCount;
+}
+
+// The description checked, its problems printed; null when there are any.
+std::optional<CheckedDescription> ReadChecked(const CompileRequest& request)
+{
+    const std::string& input = request.Files[0];
+    const std::string text = ReadFile(input);
+    CheckedDescription checked =
+        request.CheckClasses ? ParseAndCheck(text, request.Context) : ParseDescription(text);
+    for (const DescriptionProblem& problem : checked.Problems)
+        std::cerr << FormatProblem(input, problem) << "\n";
+    if (!checked.Problems.empty())
+        return std::nullopt;
+    return checked;
 }
 
 int Compile(const CompileRequest& request)
 {
-    const std::string text = ReadFile(request.Input);
-    const CheckedDescription checked =
-        request.CheckClasses ? ParseAndCheck(text, request.Context) : ParseDescription(text);
-    for (const DescriptionProblem& problem : checked.Problems)
-        std::cerr << FormatProblem(request.Input, problem) << "\n";
-    if (!checked.Problems.empty())
+    const std::optional<CheckedDescription> checked = ReadChecked(request);
+    if (!checked)
         return 1;
-    const std::vector<std::uint8_t> bytes = ObjectStreamWriter::Write(checked.Tree);
+    const std::vector<std::uint8_t> bytes = ObjectStreamWriter::Write(checked->Tree);
     // The program reads what we write; a tree it would refuse must fail here, not at run time.
     ObjectStreamReader::Read(bytes);
-    WriteFile(request.Output, bytes);
+    WriteFile(request.Files[1], bytes);
+    return 0;
+}
+
+int WriteClassInfo(const CompileRequest& request)
+{
+    const std::optional<CheckedDescription> checked = ReadChecked(request);
+    if (!checked)
+        return 1;
+    const std::string source = ClassInfoSource(
+        checked->Names, {.Description = request.Files[0], .Header = request.Files[1], .Output = request.Files[2]});
+    WriteFile(request.Files[2], std::vector<std::uint8_t>(source.begin(), source.end()));
     return 0;
 }
 
@@ -202,12 +210,13 @@ int main(int argc, char** argv)
     try {
         if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
             return Help();
-        if (!args.empty() && args[0] == "compile") {
+        if (!args.empty() && (args[0] == "compile" || args[0] == "classinfo")) {
+            const bool compiling = args[0] == "compile";
             CompileRequest request;
-            if (!ParseCompileArguments(args, request))
+            if (!ParseCompileArguments(args, compiling ? 2 : 3, request))
                 return Usage();
-            file = request.Input;
-            return Compile(request);
+            file = request.Files[0];
+            return compiling ? Compile(request) : WriteClassInfo(request);
         }
         if (args.size() == 1 && args[0] == "classes")
             return ListClasses();
