@@ -16,20 +16,7 @@ namespace {
 // The worker makes and counts the text in pieces of this size, so its memory stays small whatever
 // the text's size, and it reports after each.
 constexpr std::uint64_t kChunkBytes = 8 << 20;
-
-const PublishedField kFields[] = {
-    PublishField<&TCountForm::NoteMemo>("NoteMemo"),
-    PublishField<&TCountForm::ProgressEdit>("ProgressEdit"),
-    PublishField<&TCountForm::StartButton>("StartButton"),
-};
-
-const PublishedMethod kMethods[] = {
-    PublishMethod<&TCountForm::FormCreate>("FormCreate"),
-    PublishMethod<&TCountForm::StartButtonClick>("StartButtonClick"),
-};
 }
-
-const TClassInfo TCountForm::ClassInfoData = ClassInfoFor<TCountForm>({.Fields = kFields, .Methods = kMethods});
 
 TCountForm::TCountForm(TComponent* Owner) : TForm(Owner) {}
 

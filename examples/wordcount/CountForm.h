@@ -13,6 +13,7 @@
 class TCountForm : public TForm {
     DECLARE_CLASS_INFO(TCountForm, TForm)
 
+    // Published: the description's components and the handlers its events name.
     TMemo* NoteMemo = nullptr;
     TEdit* ProgressEdit = nullptr;
     TButton* StartButton = nullptr;
