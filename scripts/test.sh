@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and integration tests, the Linux end-to-end tests,
 # the web program's tests in headless Chromium, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short fuzz run, and the Windows executable's tests under Wine.
+# UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, a short fuzz run, and the
+# Windows executable's tests under Wine.
 # Installs the Debian packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,11 @@ step "Sanitizer build and tests (ASan + UBSan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 check "Sanitizer tests" ctest --preset asan -j "$jobs" -LE e2e
+
+step "Thread sanitizer build and threading tests"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+check "Thread sanitizer tests" ctest --preset tsan -j "$jobs" -L threads
 
 step "Fuzzing"
 check "Fuzzing" scripts/fuzz.sh "${FUZZ_SECONDS:-20}"

@@ -13,7 +13,8 @@ TApplication* Application = nullptr;
 
 const TClassInfo TApplication::ClassInfoData = ClassInfoFor<TApplication>();
 
-TApplication::TApplication(Platform& platform) : TComponent(nullptr), FPlatform(platform)
+TApplication::TApplication(Platform& platform)
+    : TComponent(nullptr), FPlatform(platform), FGuiThreadCalls([&platform] { platform.Loop().Wake(); })
 {
     RegisterStandardControls();
     FPlatform.SetApplicationEvents(this);
@@ -21,6 +22,7 @@ TApplication::TApplication(Platform& platform) : TComponent(nullptr), FPlatform(
 
 TApplication::~TApplication()
 {
+    FGuiThreadCalls.Close();
     FPlatform.SetApplicationEvents(nullptr);
     DestroyOwnedComponents();
 }
@@ -35,6 +37,17 @@ void TApplication::Initialize()
 void TApplication::Run()
 {
     const ScopedValue running(FRunning, true);
+    try {
+        BuildAndRun();
+    } catch (...) {
+        FGuiThreadCalls.Close();
+        throw;
+    }
+    FGuiThreadCalls.Close();
+}
+
+void TApplication::BuildAndRun()
+{
     BuildPendingForms();
     FMainForm = FPendingForms.empty() ? nullptr : FPendingForms.front().Instance;
     if (FMainForm) {
@@ -94,11 +107,68 @@ void TApplication::ProcessMessage()
             loop.PostQuit();
             break;
         }
-        if (loop.Idle())
+        if (RunIdleWork())
             loop.WaitForMessage();
         break;
     }
 }
+
+bool TApplication::RunIdleWork()
+{
+    bool done = true;
+    if (OnIdle)
+        OnIdle(this, done);
+    const bool platformDone = FPlatform.Loop().Idle();
+    const bool ranCalls = FGuiThreadCalls.RunHandedOver([this] { HandleException(this); });
+    return done && platformDone && !ranCalls;
+}
+
+bool TApplication::RunOnGuiThread(std::function<void()> call)
+{
+    if (!call)
+        throw EArgumentNilException("RunOnGuiThread was given no call");
+    if (!FGuiThreadCalls.OnGuiThread())
+        return FGuiThreadCalls.RunAndWait(std::move(call));
+    call();
+    return true;
+}
+
+bool TApplication::QueueOnGuiThread(std::function<void()> call)
+{
+    if (!call)
+        throw EArgumentNilException("QueueOnGuiThread was given no call");
+    return FGuiThreadCalls.Queue(std::move(call));
+}
+
+template <class Thread>
+void TApplication::Join(Thread& thread)
+{
+    if (!thread.joinable())
+        return;
+    const std::thread::id id = thread.get_id();
+    FGuiThreadCalls.ShutOut(id);
+    try {
+        thread.join();
+    } catch (...) {
+        FGuiThreadCalls.Readmit(id);
+        throw;
+    }
+    // A thread that ends frees its id for a new one.
+    FGuiThreadCalls.Readmit(id);
+}
+
+void TApplication::WaitForThread(std::thread& thread)
+{
+    Join(thread);
+}
+
+#ifdef __cpp_lib_jthread
+void TApplication::WaitForThread(std::jthread& thread)
+{
+    thread.request_stop();
+    Join(thread);
+}
+#endif
 
 void TApplication::PostQuitIfTerminating()
 {
@@ -165,6 +235,10 @@ void TApplication::ShowGenericReport(const void* address)
 
 void TApplication::ShowException(const Exception& E)
 {
+    if (!FGuiThreadCalls.OnGuiThread()) {
+        RunOnGuiThread([this, &E] { ShowException(E); });
+        return;
+    }
     if (FActiveForm)
         FPlatform.Dialogs().ShowMessageBox("Error", ErrorBoxText(E), DialogIcon::Error, &FActiveForm->Window());
     else

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -75,18 +76,32 @@ int AppMainWithSteps()
     return AppMain();
 }
 
-int RunWithSteps(std::vector<std::function<void(QWidget&)>> body)
+int RunProgramOnQt(int (*appMain)())
 {
-    steps = std::move(body);
     char name[] = "qt_main_form_test";
     char* argv[] = {name, nullptr};
     const auto platform = CreatePlatform(1, argv, ProgramForms());
-    return RunProgram(*platform, AppMainWithSteps);
+    return RunProgram(*platform, appMain);
+}
+
+int RunWithSteps(std::vector<std::function<void(QWidget&)>> body)
+{
+    steps = std::move(body);
+    return RunProgramOnQt(AppMainWithSteps);
 }
 
 int RunWithScript(std::function<void(QWidget&)> script)
 {
     return RunWithSteps({std::move(script)});
+}
+
+// Runs once the loop has started; a worker started here has to close the main window.
+std::function<void()> atStart;
+
+int AppMainWithStart()
+{
+    QTimer::singleShot(0, atStart);
+    return AppMain();
 }
 
 struct SizeCase {
@@ -171,6 +186,29 @@ TEST(QtMainFormTest, SecondFormHidesShowsAgainAndIsFreed)
             EXPECT_TRUE(main.isVisible());
         },
     });
+    EXPECT_EQ(exitCode, 0);
+}
+
+// Nothing but the worker's call is left to wake the loop once it waits in Qt's dispatcher.
+TEST(QtMainFormTest, AWorkersCallWakesTheWaitingLoop)
+{
+    const std::thread::id guiThread = std::this_thread::get_id();
+    std::thread worker;
+    bool ran = false;
+    std::thread::id ranOn;
+    atStart = [&] {
+        TApplication* application = Application;
+        worker = std::thread([&, application] {
+            ran = application->RunOnGuiThread([&] {
+                ranOn = std::this_thread::get_id();
+                WindowTitled(kTitle)->close();
+            });
+        });
+    };
+    const int exitCode = RunProgramOnQt(AppMainWithStart);
+    worker.join();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ranOn, guiThread);
     EXPECT_EQ(exitCode, 0);
 }
 

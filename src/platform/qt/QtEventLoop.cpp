@@ -42,7 +42,7 @@ private:
 };
 
 QtEventLoop::QtEventLoop(CallbackGuard& guard)
-    : guard_(guard), quitReceiver_(std::make_unique<QuitReceiver>(quitTaken_))
+    : guard_(guard), guiThread_(QThread::currentThread()), quitReceiver_(std::make_unique<QuitReceiver>(quitTaken_))
 {
 }
 
@@ -76,6 +76,12 @@ void QtEventLoop::WaitForMessage()
 void QtEventLoop::PostQuit()
 {
     QCoreApplication::postEvent(quitReceiver_.get(), new QEvent(kQuitEvent));
+}
+
+void QtEventLoop::Wake()
+{
+    if (QAbstractEventDispatcher* dispatcher = guiThread_->eventDispatcher())
+        dispatcher->wakeUp();
 }
 
 bool QtEventLoop::TakeQuit() noexcept

@@ -4,6 +4,8 @@
 #include "platform/web/WebFormWindow.h"
 #include "platform/web/WebPeers.h"
 
+#include <utility>
+
 EventLoop::PumpResult WebEventLoop::PumpOne()
 {
     const std::optional<page::Event> event = page::TakeEvent();
@@ -19,6 +21,8 @@ EventLoop::PumpResult WebEventLoop::PumpOne()
 
 void WebEventLoop::WaitForMessage()
 {
+    if (std::exchange(woken_, false))
+        return;
     page::WaitForEvent();
 }
 

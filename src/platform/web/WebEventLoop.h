@@ -14,7 +14,10 @@ public:
     bool Idle() override { return true; }
     void WaitForMessage() override;
     void PostQuit() override;
+    // The page has one thread: Wake is called on it, so the next wait only has to see a flag.
+    void Wake() override { woken_ = true; }
 
 private:
     const WebPeers& peers_;
+    bool woken_ = false;
 };

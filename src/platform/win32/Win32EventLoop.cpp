@@ -3,6 +3,17 @@
 #include "ui/platform/CallbackGuard.h"
 #include "platform/win32/Win32FormWindow.h"
 
+Win32EventLoop::Win32EventLoop(CallbackGuard& guard)
+    : guard_(guard), wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr))
+{
+}
+
+Win32EventLoop::~Win32EventLoop()
+{
+    if (wake_)
+        CloseHandle(wake_);
+}
+
 EventLoop::PumpResult Win32EventLoop::PumpOne()
 {
     // What a dispatch inside a modal loop of the system kept comes first.
@@ -38,8 +49,16 @@ bool Win32EventLoop::Idle()
 
 void Win32EventLoop::WaitForMessage()
 {
-    if (!guard_.HasPending())
-        WaitMessage();
+    if (guard_.HasPending())
+        return;
+    // Returns for input already in the queue too, which a look into it may have left there.
+    MsgWaitForMultipleObjectsEx(wake_ ? 1 : 0, &wake_, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+void Win32EventLoop::Wake()
+{
+    if (wake_)
+        SetEvent(wake_);
 }
 
 void Win32EventLoop::PostQuit()

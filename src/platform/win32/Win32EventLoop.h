@@ -9,15 +9,21 @@ class CallbackGuard;
 // The GUI thread's message queue. Tab goes to the form, which moves the focus in its own order.
 class Win32EventLoop final : public EventLoop {
 public:
-    explicit Win32EventLoop(CallbackGuard& guard) : guard_(guard) {}
+    explicit Win32EventLoop(CallbackGuard& guard);
+    ~Win32EventLoop() override;
+    Win32EventLoop(const Win32EventLoop&) = delete;
+    Win32EventLoop& operator=(const Win32EventLoop&) = delete;
 
     PumpResult PumpOne() override;
     bool Idle() override;
     void WaitForMessage() override;
     void PostQuit() override;
+    void Wake() override;
 
 private:
     static bool RouteTab(const MSG& message);
 
     CallbackGuard& guard_;
+    // Auto-reset: a wake that no wait has seen yet stays set for the next one.
+    HANDLE wake_;
 };

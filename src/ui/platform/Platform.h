@@ -20,8 +20,10 @@ public:
     virtual PumpResult PumpOne() = 0;
     // The platform's idle notification; true when it has no more idle work.
     virtual bool Idle() = 0;
-    // Blocks until a message arrives.
+    // Blocks until a message arrives or Wake is called.
     virtual void WaitForMessage() = 0;
+    // From any thread: makes a WaitForMessage that blocks now, or else the next one, return at once.
+    virtual void Wake() = 0;
     // Posts a quit message to the GUI thread's queue.
     virtual void PostQuit() = 0;
 };
