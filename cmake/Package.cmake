@@ -46,10 +46,21 @@ install(EXPORT AnchorDemoTargets NAMESPACE AnchorDemo:: DESTINATION ${package_di
         COMPONENT sdk EXCLUDE_FROM_ALL)
 export(EXPORT AnchorDemoTargets NAMESPACE AnchorDemo:: FILE ${PROJECT_BINARY_DIR}/AnchorDemoTargets.cmake)
 
+# A Windows SDK also carries what a program's cross build needs beyond the library: the toolchain
+# file, beside the package files, and the host's formc, which that build runs to compile its forms.
+# With them the program's build names the toolchain file and CMAKE_PREFIX_PATH and nothing else.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw-i686.cmake DESTINATION ${package_dir}
+          COMPONENT sdk EXCLUDE_FROM_ALL)
+  install(PROGRAMS $<TARGET_FILE:formc> DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT sdk EXCLUDE_FROM_ALL)
+endif()
+
 set(ANCHORDEMO_PACKAGE_HAS_QT ${ANCHORDEMO_QT})
+set(ANCHORDEMO_PACKAGE_TOOLS_DIR ${CMAKE_INSTALL_BINDIR})
 # The build tree holds the package files as the install folder does.
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/AnchorDemoConfig.cmake.in
-  ${PROJECT_BINARY_DIR}/AnchorDemoConfig.cmake INSTALL_DESTINATION ${package_dir})
+  ${PROJECT_BINARY_DIR}/AnchorDemoConfig.cmake INSTALL_DESTINATION ${package_dir}
+  PATH_VARS ANCHORDEMO_PACKAGE_TOOLS_DIR)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/AnchorDemoConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/FormCompiler.cmake ${PROJECT_BINARY_DIR}/FormCompiler.cmake COPYONLY)

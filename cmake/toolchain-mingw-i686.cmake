@@ -3,12 +3,22 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 
 set(ANCHORDEMO_MINGW_TRIPLET i686-w64-mingw32 CACHE STRING "mingw-w64 target triplet")
-# The POSIX thread model: std::thread, std::mutex and std::condition_variable exist only there.
+# The compilers of the posix thread model: theirs is the standard library with std::thread,
+# std::jthread and std::mutex, which worker threads need; the win32 model's has none of them.
 set(CMAKE_C_COMPILER ${ANCHORDEMO_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ANCHORDEMO_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${ANCHORDEMO_MINGW_TRIPLET}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${ANCHORDEMO_MINGW_TRIPLET})
+# Libraries, headers and packages come from the toolchain's root, never from the host's /usr. The
+# prefixes a program names in CMAKE_PREFIX_PATH (an installed Windows SDK) join the root: a prefix
+# that is a root is searched as it is, where the root mode would otherwise look for it under
+# /usr/<triplet>. Searching the host's paths too (mode BOTH) would let the host's Linux packages
+# satisfy a Windows build.
+set(CMAKE_FIND_ROOT_PATH /usr/${ANCHORDEMO_MINGW_TRIPLET} ${CMAKE_PREFIX_PATH})
+if(DEFINED ENV{CMAKE_PREFIX_PATH})
+  string(REPLACE ":" ";" environment_prefixes "$ENV{CMAKE_PREFIX_PATH}")
+  list(APPEND CMAKE_FIND_ROOT_PATH ${environment_prefixes})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
