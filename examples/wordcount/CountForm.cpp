@@ -18,12 +18,16 @@ namespace {
 constexpr std::uint64_t kChunkBytes = 8 << 20;
 }
 
-TCountForm::TCountForm(TComponent* Owner) : TForm(Owner) {}
+// Closing the window and destroying the form (the program's end does it without a close) stop
+// the count and wait for it: the worker's calls that have not run yet never run on this form, and
+// the worker learns it from QueueOnGuiThread's false.
+TCountForm::TCountForm(TComponent* Owner) : TForm(Owner)
+{
+    OnClose = [this](TObject* /*Sender*/, TCloseAction& /*Action*/) { Application->WaitForThread(FWorker); };
+}
 
 TCountForm::~TCountForm()
 {
-    // Stops the count and waits for it: the worker's calls that have not run yet never run on
-    // this form, and the worker learns it from QueueOnGuiThread's false.
     Application->WaitForThread(FWorker);
 }
 
