@@ -1,9 +1,11 @@
 """The word-count example, built against the installed SDK, from outside on a private desktop: its
 worker's progress reaches the form and grows to the right count, the program sleeps once the count
-is done, and closing the window in the middle of a count ends it at once with exit code 0."""
+is done, closing the window in the middle of a count ends it at once with exit code 0, and a size
+it cannot count is refused."""
 
 import os
 import re
+import subprocess
 import sys
 import time
 import unittest
@@ -74,6 +76,7 @@ class WordCountTest(unittest.TestCase):
         chunks = [number(step.group(2)) for step in steps]
         words = [number(step.group(1)) for step in steps]
         self.assertGreaterEqual(len(steps), 2, f"the progress was seen growing: {seen}")
+        print(f"progress seen {len(steps)} times before the result", file=sys.stderr)
         self.assertEqual(chunks, sorted(chunks), seen)
         self.assertEqual(words, sorted(words), seen)
         self.assertEqual((number(final.group(1)), number(final.group(2))),
@@ -100,6 +103,13 @@ class WordCountTest(unittest.TestCase):
         # Far sooner than the count would end: the form stopped its worker.
         self.assertEqual(self.program.wait(timeout=30), 0)
         print(f"ended {time.monotonic() - closed:.1f} s after the close", file=sys.stderr)
+
+    def test_a_size_out_of_range_or_not_a_number_is_refused(self):
+        for argument in ["abc", "12x", "", "0", "-5", "1048577"]:
+            with self.subTest(argument=argument):
+                result = subprocess.run([PROGRAM, argument], capture_output=True, text=True, timeout=60)
+                self.assertEqual((result.returncode, result.stderr),
+                                 (2, "usage: wordcount [megabytes of text to count, 1 to 1048576]\n"))
 
 
 if __name__ == "__main__":
