@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "runtime/ScopeExit.h"
 #include "runtime/ScopedValue.h"
 #include "runtime/ThrowSite.h"
 #include "ui/ErrorText.h"
@@ -37,17 +38,8 @@ void TApplication::Initialize()
 void TApplication::Run()
 {
     const ScopedValue running(FRunning, true);
-    try {
-        BuildAndRun();
-    } catch (...) {
-        FGuiThreadCalls.Close();
-        throw;
-    }
-    FGuiThreadCalls.Close();
-}
-
-void TApplication::BuildAndRun()
-{
+    // However Run leaves, no handed-over call runs after it.
+    const ScopeExit closeCalls([this] { FGuiThreadCalls.Close(); });
     BuildPendingForms();
     FMainForm = FPendingForms.empty() ? nullptr : FPendingForms.front().Instance;
     if (FMainForm) {
@@ -147,14 +139,9 @@ void TApplication::Join(Thread& thread)
         return;
     const std::thread::id id = thread.get_id();
     FGuiThreadCalls.ShutOut(id);
-    try {
-        thread.join();
-    } catch (...) {
-        FGuiThreadCalls.Readmit(id);
-        throw;
-    }
     // A thread that ends frees its id for a new one.
-    FGuiThreadCalls.Readmit(id);
+    const ScopeExit readmit([this, id] { FGuiThreadCalls.Readmit(id); });
+    thread.join();
 }
 
 void TApplication::WaitForThread(std::thread& thread)

@@ -117,7 +117,6 @@ private:
     void ProcessMessage();
     // The loop's idle work; true when it is done and the loop may block.
     bool RunIdleWork();
-    void BuildAndRun();
     template <class Thread>
     void Join(Thread& thread);
     void PostQuitIfTerminating();
