@@ -37,6 +37,9 @@ void TThrowingForm::FormCreate(TObject* Sender)
         TForm1::FormCreate(Sender);
         Memo1->OnChange = [](TObject*) { throw Exception("Memo handler failed"); };
         Edit1->OnChange = [](TObject*) { throw Exception("Edit handler failed"); };
+        // The program's own texts, set with the handlers bound: only the user's edits may run them.
+        Memo1->SetText(StartMemoText);
+        Edit1->SetText(StartEditText);
         return;
     }
 }

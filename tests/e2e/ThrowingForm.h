@@ -2,7 +2,7 @@
 
 #include "app/Unit1.h"
 
-#include <string_view>
+#include <string>
 
 // The main form with a failure planted for the end-to-end tests of the error reports.
 class TThrowingForm : public TForm1 {
@@ -16,4 +16,7 @@ class TThrowingForm : public TForm1 {
     void FormCreate(TObject* Sender);
 
     static inline Failure Planted = Failure::InFormCreate;
+    // With InChangeHandlers: the texts the form gives its memo and edit after binding the handlers.
+    static inline std::string StartMemoText;
+    static inline std::string StartEditText;
 };

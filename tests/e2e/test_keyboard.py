@@ -68,6 +68,10 @@ class KeyboardTest(unittest.TestCase):
         self.wait_focused("button")
         self.desktop.key("space")
         self.desktop.key("Return")
+        # The program takes its input in order: once the Tab after the keys has moved the focus on,
+        # the click and both keys have been handled.
+        self.desktop.key("Tab")
+        self.wait_focused("edit")
         after = self.desktop.controls()
         self.assertEqual(self.desktop.client_geometry(self.window), before_client)
         self.assertEqual(observed_layout(after, before_client), observed_layout(before, before_client))

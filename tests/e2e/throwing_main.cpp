@@ -1,4 +1,5 @@
-// The program with a failing form: argv[1] picks the failure (create, click, foreign, change).
+// The program with a failing form: argv[1] picks the failure (create, click, foreign, change); after
+// change, argv[2] and argv[3] are the texts the form starts its memo and edit with.
 #include "ThrowingForm.h"
 #include "app/AppMain.h"
 #include "ui/ProgramForms.h"
@@ -31,6 +32,10 @@ TThrowingForm::Failure FailureNamed(std::string_view name)
 int main(int argc, char** argv)
 {
     TThrowingForm::Planted = FailureNamed(argc > 1 ? argv[1] : "create");
+    if (TThrowingForm::Planted == TThrowingForm::Failure::InChangeHandlers && argc > 3) {
+        TThrowingForm::StartMemoText = argv[2];
+        TThrowingForm::StartEditText = argv[3];
+    }
     // The failing form reads the main form's stored description under its own class name.
     const std::array<DataResource, 1> resources{{{"TTHROWINGFORM", ProgramForms().front().Bytes}}};
     const std::unique_ptr<Platform> platform = CreatePlatform(argc, argv, resources);

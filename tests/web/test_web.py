@@ -4,7 +4,9 @@ the accessibility tree and the end of the program when the page goes."""
 
 import os
 import sys
+import time
 import unittest
+from urllib.parse import quote
 
 from browser import Browser, Server, wait_until
 
@@ -180,11 +182,18 @@ class ErrorBoxTest(WebTestCase):
                 self.browser.key("Tab", "Tab", 9)
                 self.assertEqual(self.box()["focused"], "OK")
 
-                # Events while the box is up wait: the form follows the new size only after OK.
-                before = self.layout()
+                # Events while the box is up wait: the form follows the new size only after OK. The
+                # page's own resize listener, added at start-up, runs before this one and so has
+                # queued the event for the program when the flag is up.
+                before = relative_layout(self.layout())
+                self.browser.evaluate("addEventListener('resize', () => { window.resized = true; }, {once: true})")
                 self.browser.resize_viewport(600, 400)
-                wait_until(self.browser, "innerWidth === 600", what="the resized page")
-                self.assertEqual(relative_layout(self.layout()), relative_layout(before))
+                wait_until(self.browser, "window.resized === true", what="the resize event")
+                self.assertNotEqual(expected_layout(*self.layout()["client"][2:]), before)
+                # However long the program has, the form below the box keeps its layout.
+                deadline = time.monotonic() + 1
+                while time.monotonic() < deadline:
+                    self.assertEqual(relative_layout(self.layout()), before)
                 self.browser.key("Enter", "Enter", 13, text="\r")
                 wait_until(self.browser, f"!{self.BOX}", what="the box to close")
                 self.assert_layout_follows_page()
@@ -199,10 +208,19 @@ class ErrorBoxTest(WebTestCase):
                 self.assertEqual(self.focused(), "input")
 
     def test_the_users_edits_run_the_change_handlers(self):
-        self.open(THROWING, "?change")
+        start = {"textarea": "Anfang\nzweite Zeile", "input": "Start 漢字"}
+        self.open(THROWING, "?change&" + "&".join(quote(start[tag]) for tag in ("textarea", "input")))
         self.wait_for_form()
-        # The texts the form starts with are the program's own: no handler runs for them.
+        # The form sets these texts itself after binding its change handlers: neither may run. A Tab
+        # queued behind anything the start-up posted moves the focus only once that was handled, and
+        # no box may be up then.
+        self.browser.key("Tab", "Tab", 9)
+        wait_until(self.browser, f"document.activeElement.tagName === 'TEXTAREA' || {self.BOX}",
+                   what="the Tab after start-up")
         self.assertIsNone(self.box())
+        self.assertEqual(self.focused(), "textarea")
+        for tag, text in start.items():
+            self.assertEqual(self.browser.evaluate(f"document.querySelector('{tag}').value"), text)
         for name, tag, text in [("memo", "textarea", "Memo handler failed."),
                                 ("edit", "input", "Edit handler failed.")]:
             with self.subTest(control=name):
@@ -215,7 +233,9 @@ class ErrorBoxTest(WebTestCase):
                 self.browser.key("Enter", "Enter", 13, text="\r")
                 wait_until(self.browser, f"!{self.BOX}", what="the box to close")
                 # The edit that failed its handler is kept.
-                self.assertIn("ü", self.browser.evaluate(f"document.querySelector('{tag}').value"))
+                value = self.browser.evaluate(f"document.querySelector('{tag}').value")
+                self.assertIn("ü", value)
+                self.assertEqual(value.replace("ü", "", 1), start[tag])
 
     def test_failing_start_reports_and_ends(self):
         self.open(THROWING, "?create")
