@@ -131,3 +131,39 @@ TEST_F(ActiveFormTest, AFormFreedWithTheActiveFormItOwnsIsNotLeftActive)
     EXPECT_TRUE(platform.Boxes().Shown()[0].OwnedByApplicationWindow);
 }
 }
+
+namespace {
+struct ActivationEvents final : FormWindowEvents {
+    bool throwOnActivation = false;
+    void WindowResized(const WindowSizes&) override {}
+    void CloseRequested() override {}
+    void TabPressed(bool) override {}
+    void ControlClicked(NativeControl&) override {}
+    void ControlChanged(NativeControl&) override {}
+    void WindowActivated() override
+    {
+        if (throwOnActivation)
+            throw Exception("activation failed");
+    }
+};
+
+TEST(HeadlessActivation, WhatTheWindowTakingOverFromADestroyedOneThrowsLeavesTheNextMessage)
+{
+    HeadlessPlatform platform;
+    ActivationEvents behindEvents;
+    ActivationEvents frontEvents;
+    std::unique_ptr<NativeFormWindow> behind = platform.CreateFormWindow(behindEvents);
+    std::unique_ptr<NativeFormWindow> front = platform.CreateFormWindow(frontEvents);
+    behind->Show();
+    front->Show();
+    behindEvents.throwOnActivation = true;
+    front.reset();
+    EXPECT_EQ(platform.ActiveWindow(), behind.get());
+    try {
+        platform.Queue().PumpOne();
+        ADD_FAILURE() << "nothing was rethrown";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), "activation failed");
+    }
+}
+}
