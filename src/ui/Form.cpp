@@ -265,7 +265,9 @@ void TForm::ControlClicked(NativeControl& control)
 
 void TForm::WindowActivated()
 {
-    if (Application)
+    // A form that owns the active form is still shown while it frees it, and the window system may
+    // activate it then; a form being destroyed must not become the application's active form.
+    if (Application && !IsDestroying())
         Application->FormActivated(*this);
 }
 

@@ -227,12 +227,9 @@ TEST_F(QtPlatformTest, WindowSystemResizeCarriesTheSizesAndMinimiseSaysSo)
 
     const int afterResize = events.resizes;
     window->Minimize();
-    PumpUntil([&] { return Form().isMinimized(); }, 2000);
-    PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(PumpUntil([&] { return events.resizes > afterResize && events.lastSizes.Minimized; }))
+        << "the minimise arrives as a size message that says so: a minimised window's size is not a client size";
     EXPECT_TRUE(Form().isMinimized());
-    if (events.resizes != afterResize) {
-        EXPECT_TRUE(events.lastSizes.Minimized) << "a minimised window's size is not a client size";
-    }
 }
 
 TEST_F(QtPlatformTest, CloseIsReportedAndTheWindowStays)

@@ -141,14 +141,27 @@ TEST_F(ControlLayoutTest, AssignmentWhileLoadingCapturesNothing)
     EXPECT_EQ(control->BoundsRect(), (TRectF{10, 20, 30, 40})) << "a control being loaded takes no part";
 }
 
+// Rules taken from the anchors at one client size, a move by code at another, then a resize by
+// the user: the pass the form runs for it keeps the moved control's new distances.
 TEST_F(ControlLayoutTest, AMoveOutsideTheLayoutStaysThroughTheNextPass)
 {
     control->SetAnchors(Of({akTop, akRight}));
-    control->SetBounds(40, 20, 30, 40);
-    form->LayoutChildren(100, 200);
-    EXPECT_EQ(control->BoundsRect(), (TRectF{40, 20, 30, 40}));
-    form->LayoutChildren(150, 200);
-    EXPECT_EQ(control->BoundsRect(), (TRectF{90, 20, 30, 40}));
+    auto* sibling = AddControl<TEdit>({10, 100, 80, 50});
+    sibling->SetAnchors(Of({akLeft, akTop, akRight, akBottom}));
+    form->Show();
+    auto& window = static_cast<HeadlessWindow&>(form->Window());
+    window.UserResize(120, 200);
+    ASSERT_EQ(control->BoundsRect(), (TRectF{30, 20, 30, 40}));
+
+    control->SetBounds(60, 20, 30, 40);
+    EXPECT_EQ(control->BoundsRect(), (TRectF{60, 20, 30, 40})) << "the pass the move asked for keeps it";
+
+    window.UserResize(150, 260);
+    ASSERT_EQ(form->CurrentClientSize(), (ClientSize{150, 260}));
+    EXPECT_EQ(control->BoundsRect(), (TRectF{90, 20, 30, 40})) << "30 from the right edge, as put";
+    EXPECT_EQ(PeerBounds(*control), control->BoundsRect());
+    EXPECT_EQ(sibling->BoundsRect(), (TRectF{10, 100, 130, 110}));
+    EXPECT_EQ(PeerBounds(*sibling), sibling->BoundsRect());
 }
 
 TEST_F(ControlLayoutTest, AFailingMoveLeavesTheLayoutReady)

@@ -4,6 +4,7 @@
 #include "runtime/ClassInfo.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 // Where the window system puts a new top-level window: cascaded from the top-left corner.
@@ -120,7 +121,38 @@ void HeadlessPlatform::WindowShown(HeadlessWindow& window)
         onWindowShown_(window);
 }
 
+void HeadlessPlatform::WindowActivated(HeadlessWindow& window)
+{
+    active_ = &window;
+    std::erase(windows_, &window);
+    windows_.push_back(&window);
+}
+
+void HeadlessPlatform::WindowHidden(HeadlessWindow& window)
+{
+    if (active_ != &window)
+        return;
+    active_ = nullptr;
+    ActivateNextWindow();
+}
+
 void HeadlessPlatform::WindowDestroyed(HeadlessWindow& window) noexcept
 {
     std::erase(windows_, &window);
+    if (active_ != &window)
+        return;
+    active_ = nullptr;
+    // Nothing may leave a destructor: what the activated form throws is rethrown by the next
+    // message, as the window system hands it over after its own dispatch.
+    try {
+        ActivateNextWindow();
+    } catch (...) {
+        loop_.Post([failure = std::current_exception()] { std::rethrow_exception(failure); });
+    }
+}
+
+void HeadlessPlatform::ActivateNextWindow()
+{
+    if (HeadlessWindow* next = TopWindow())
+        next->Activate();
 }

@@ -47,10 +47,16 @@ public:
     void PostClick(float x, float y);
     // A quit message from outside the program.
     void PostQuit() { loop_.PostQuit(); }
+    // The user switches to another program: none of these windows is active until one is activated.
+    void ActivateOtherProgram() noexcept { active_ = nullptr; }
 
-    // Live windows, bottom to top of the stacking order.
+    // Live windows, bottom to top of the stacking order. Activation brings a window to the top, so
+    // the shown windows stand in the order they were last active.
     const std::vector<HeadlessWindow*>& Windows() const noexcept { return windows_; }
     HeadlessWindow* TopWindow() const noexcept;
+    // The window the user works in; null before any is shown, after the user switched to another
+    // program, or when the active window went with no shown window left to take over.
+    HeadlessWindow* ActiveWindow() const noexcept { return active_; }
     int WindowsCreated() const noexcept { return windowsCreated_; }
     int WindowsEverShown() const noexcept { return windowsEverShown_; }
     int ServiceInitializations() const noexcept { return serviceInitializations_; }
@@ -60,9 +66,15 @@ public:
 
     void WindowCreated(HeadlessWindow& window);
     void WindowShown(HeadlessWindow& window);
+    void WindowActivated(HeadlessWindow& window);
+    void WindowHidden(HeadlessWindow& window);
     void WindowDestroyed(HeadlessWindow& window) noexcept;
 
 private:
+    // As a desktop window system does when the active window is hidden or destroyed: the shown
+    // window that was active most recently takes over.
+    void ActivateNextWindow();
+
     struct StoredResource {
         std::string Name;
         std::vector<std::uint8_t> Bytes;
@@ -73,6 +85,7 @@ private:
     std::vector<StoredResource> resources_;
     std::string moduleName_;
     std::vector<HeadlessWindow*> windows_;
+    HeadlessWindow* active_ = nullptr;
     std::function<void(HeadlessWindow&)> onWindowShown_;
     ClientSize screenPixels_{1920, 1040};
     int windowsCreated_ = 0;

@@ -49,6 +49,13 @@ void HeadlessWindow::Show()
     visible_ = true;
     focused_ = nullptr;
     platform_.WindowShown(*this);
+    Activate();
+}
+
+void HeadlessWindow::Hide()
+{
+    visible_ = false;
+    platform_.WindowHidden(*this);
 }
 
 std::unique_ptr<NativeControl> HeadlessWindow::CreateControl(NativeControlKind kind)
@@ -122,6 +129,14 @@ void HeadlessWindow::ChangeFrame(ClientSize frame)
 void HeadlessWindow::RequestClose()
 {
     events_.CloseRequested();
+}
+
+void HeadlessWindow::Activate()
+{
+    if (!visible_)
+        return;
+    platform_.WindowActivated(*this);
+    events_.WindowActivated();
 }
 
 void HeadlessWindow::PressTab(bool backward)

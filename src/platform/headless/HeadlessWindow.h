@@ -13,6 +13,7 @@ class HeadlessPlatform;
 // system sends them while the call that caused them runs: for each change of size, for
 // minimising and restoring, and for a move that gives the size again (as a move with a size
 // does on Windows). A minimised window has the size of its task-bar stub and no client area.
+// Showing a window activates it; the platform moves the activation on when the active window goes.
 class HeadlessWindow final : public NativeFormWindow {
 public:
     // The frame around the client area at scale 1 until ChangeFrame: sizing borders and the caption bar.
@@ -30,7 +31,7 @@ public:
     ClientSize GetClientSize() const override;
     ClientSize GetOuterSize() const override;
     void Show() override;
-    void Hide() override { visible_ = false; }
+    void Hide() override;
     void Minimize() override;
     bool Visible() const override { return visible_; }
     float Scale() const override { return scale_; }
@@ -46,6 +47,9 @@ public:
     // area takes what the frame gives up or needs. Logical units at scale 1.
     void ChangeFrame(ClientSize frame);
     void RequestClose();
+    // The user brings a shown window to the front (a click on its caption or task-bar button):
+    // it becomes the active one and its form is told. A hidden window cannot be reached.
+    void Activate();
     void PressTab(bool backward);
     void Type(std::string_view utf8);
     // A mouse click at a point of the client area: the topmost control there takes the focus,

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QWindowStateChangeEvent>
 
 FormWidget::FormWidget(FormWindowEvents& events, CallbackGuard& guard)
     : events_(events), guard_(guard)
@@ -16,6 +17,21 @@ FormWidget::FormWidget(FormWindowEvents& events, CallbackGuard& guard)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    ReportSizes();
+}
+
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (wasMinimized != isMinimized())
+        ReportSizes();
+}
+
+void FormWidget::ReportSizes()
+{
     // A top-level widget's size is its client area, in device-independent pixels: our logical units.
     // The widget's own size rather than the event's: on Wayland the one event that follows the
     // compositor's first size can still carry the size from before it.

@@ -13,12 +13,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Minimising and restoring change no size Qt reports, yet the form is told of both.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Every Tab and Shift+Tab in the window ends here (children pass it to their parent):
     // the form decides where the focus goes.
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void ReportSizes();
+
     FormWindowEvents& events_;
     CallbackGuard& guard_;
 };
