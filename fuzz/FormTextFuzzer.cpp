@@ -1,9 +1,10 @@
 // Feeds arbitrary text to the form compiler. Text it accepts must pass formc's check without a
 // crash, every problem and every name placed in the text, give its form class's class information,
 // compile to bytes that the binary reader accepts and reads back as the same tree, and print back to
-// equivalent text.
+// equivalent text; formc's check and the program's reading of those bytes into a form must agree.
 #include "ClassInfoSource.h"
 #include "DescriptionCheck.h"
+#include "ReaderAgreement.h"
 #include "runtime/Exception.h"
 #include "streaming/FormTextParser.h"
 #include "streaming/FormTextPrinter.h"
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,5 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!(ObjectStreamReader::Read(bytes) == tree))
         __builtin_trap();
+    if (const std::string disagreement = Disagreement(JudgeDescription(text)); !disagreement.empty()) {
+        std::fprintf(stderr, "%s\n", disagreement.c_str());
+        __builtin_trap();
+    }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Exception.h"
+#include "runtime/ScopedValue.h"
 #include "streaming/FormTextParser.h"
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/ObjectStreamWriter.h"
@@ -77,7 +78,7 @@ bool RefusesAnInheritedRecord(std::string_view refusal)
 }
 }
 
-Verdicts JudgeDescription(std::string_view text, HeadlessPlatform& platform)
+Verdicts JudgeDescription(std::string_view text)
 {
     Verdicts verdicts;
     verdicts.Checked = ParseAndCheck(text, StandardContext());
@@ -93,8 +94,11 @@ Verdicts JudgeDescription(std::string_view text, HeadlessPlatform& platform)
         verdicts.BuildRefusal = verdicts.Checked.Problems.front().Text;
     if (verdicts.ReaderRefusal)
         return verdicts;
+    HeadlessPlatform platform;
     platform.AddDataResource(verdicts.Checked.Names.Class, bytes);
-    const auto form = std::make_unique<TDescribedForm>(Application, verdicts.Checked.Names);
+    TApplication application(platform);
+    const ScopedValue current(Application, &application);
+    const auto form = std::make_unique<TDescribedForm>(&application, verdicts.Checked.Names);
     try {
         form->ReadStoredDescription();
     } catch (const Exception& error) {

@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-class HeadlessPlatform;
-
 struct Verdicts {
     CheckedDescription Checked;
     // What stops the build: formc's first problem, or the compile's error.
@@ -20,9 +18,9 @@ struct Verdicts {
     std::optional<std::string> ReaderRefusal;
 };
 
-// Judges the text with the library's classes. The form is made on the platform, which must be
-// the global Application's; the form's class information is what formc generates for the text.
-Verdicts JudgeDescription(std::string_view text, HeadlessPlatform& platform);
+// Judges the text with the library's classes. The form is made by an application of its own on a
+// headless platform, with the class information formc generates for the text.
+Verdicts JudgeDescription(std::string_view text);
 
 // Empty when both sides agree, or differ only as they may; otherwise what each side said.
 std::string Disagreement(const Verdicts& verdicts);

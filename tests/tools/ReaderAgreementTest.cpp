@@ -1,6 +1,5 @@
 // formc refuses at build time what the program's reader would refuse at start, and nothing else
 // but names that only C++ refuses.
-#include "ApplicationFixture.h"
 #include "DescriptionCases.h"
 #include "ReaderAgreement.h"
 
@@ -30,13 +29,11 @@ std::vector<fs::path> FormsIn(const fs::path& folder)
             forms.push_back(entry.path());
     return forms;
 }
-
-class ReaderAgreement : public ApplicationFixture {};
 }
 
 // The rows of formc's tables: the reader refuses exactly the rows formc refuses, but for the
 // names no C++ class or member can take, which the reader takes.
-TEST_F(ReaderAgreement, RefusesWhatFormcRefuses)
+TEST(ReaderAgreement, RefusesWhatFormcRefuses)
 {
     const std::set<std::string> refusedByCppAlone = {
         "a dotted component name",
@@ -49,7 +46,7 @@ TEST_F(ReaderAgreement, RefusesWhatFormcRefuses)
         rows.push_back(std::move(row));
     for (const DescriptionCase& row : rows) {
         SCOPED_TRACE(row.What);
-        const Verdicts verdicts = JudgeDescription(row.Text, platform);
+        const Verdicts verdicts = JudgeDescription(row.Text);
         EXPECT_EQ(Disagreement(verdicts), "");
         const bool readerRefuses = !row.Problems.empty() && !refusedByCppAlone.contains(row.What);
         EXPECT_EQ(verdicts.ReaderRefusal.has_value(), readerRefuses) << verdicts.ReaderRefusal.value_or("");
@@ -58,7 +55,7 @@ TEST_F(ReaderAgreement, RefusesWhatFormcRefuses)
 
 // The program's, the examples' and the tests' own descriptions are read as formc passes them; the
 // fuzzers' seeds, made for every kind of value rather than for a form, are judged alike.
-TEST_F(ReaderAgreement, JudgesTheProjectsDescriptionsAlike)
+TEST(ReaderAgreement, JudgesTheProjectsDescriptionsAlike)
 {
     const fs::path source = ANCHORDEMO_SOURCE_DIR;
     std::vector<fs::path> described = {source / "src/app/Unit1.form"};
@@ -67,7 +64,7 @@ TEST_F(ReaderAgreement, JudgesTheProjectsDescriptionsAlike)
             described.push_back(form);
     for (const fs::path& form : described) {
         SCOPED_TRACE(form.string());
-        const Verdicts verdicts = JudgeDescription(ReadText(form), platform);
+        const Verdicts verdicts = JudgeDescription(ReadText(form));
         EXPECT_EQ(verdicts.BuildRefusal.value_or(""), "");
         EXPECT_EQ(verdicts.ReaderRefusal.value_or(""), "");
     }
@@ -75,7 +72,7 @@ TEST_F(ReaderAgreement, JudgesTheProjectsDescriptionsAlike)
     ASSERT_FALSE(seeds.empty());
     for (const fs::path& seed : seeds) {
         SCOPED_TRACE(seed.string());
-        const Verdicts verdicts = JudgeDescription(ReadText(seed), platform);
+        const Verdicts verdicts = JudgeDescription(ReadText(seed));
         EXPECT_EQ(Disagreement(verdicts), "");
     }
 }
