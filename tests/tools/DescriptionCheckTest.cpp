@@ -72,8 +72,8 @@ TEST(DescriptionCheck, ChecksTheRootAgainstTheBaseItIsGiven)
 {
     CheckContext context = StandardContext();
     context.RootBase = &TButton::ClassInfoData;
-    const CheckedDescription checked =
-        ParseAndCheck("object Panel1: TPanel1\n  Text = 'x'\n  Caption = 'x'\n  object Edit1: TEdit\n  end\nend\n", context);
+    const CheckedDescription checked = ParseAndCheck(
+        "object Panel1: TPanel1\n  Text = 'x'\n  Caption = 'x'\n  object Edit1: TEdit\n  end\nend\n", context);
     ASSERT_EQ(checked.Problems.size(), 2u);
     EXPECT_EQ(checked.Problems[0].Text, "TPanel1 has no property Caption");
     EXPECT_EQ(checked.Problems[1].Text, "TEdit cannot be placed in TPanel1, which holds no components");
