@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(FormTextParser::Parse(FormTextPrinter::Print(tree)) == tree))
         __builtin_trap();
     const CheckContext context{.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
-    const CheckedDescription checked = ParseAndCheck(text, context);
+    CheckedDescription checked = ParseAndCheck(text, context);
     const auto unplaced = [](TextPlace place) { return place.Line == 0 || place.Column == 0; };
     for (const DescriptionProblem& problem : checked.Problems)
         if (unplaced(problem.Place))
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!(ObjectStreamReader::Read(bytes) == tree))
         __builtin_trap();
-    if (const std::string disagreement = Disagreement(JudgeDescription(text)); !disagreement.empty()) {
+    const std::string disagreement = Disagreement(JudgeCompiled(std::move(checked), bytes));
+    if (!disagreement.empty()) {
         std::fprintf(stderr, "%s\n", disagreement.c_str());
         __builtin_trap();
     }

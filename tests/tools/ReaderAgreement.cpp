@@ -80,22 +80,24 @@ bool RefusesAnInheritedRecord(std::string_view refusal)
 
 Verdicts JudgeDescription(std::string_view text)
 {
-    Verdicts verdicts;
-    verdicts.Checked = ParseAndCheck(text, StandardContext());
     std::vector<std::uint8_t> bytes;
     try {
         bytes = Compile(text);
     } catch (const EFilerError& error) {
-        verdicts.ReaderRefusal = error.Message();
-        if (verdicts.Checked.Problems.empty())
-            verdicts.BuildRefusal = error.Message();
+        return {.Checked = ParseAndCheck(text, StandardContext()),
+                .BuildRefusal = error.Message(),
+                .ReaderRefusal = error.Message()};
     }
+    return JudgeCompiled(ParseAndCheck(text, StandardContext()), bytes);
+}
+
+Verdicts JudgeCompiled(CheckedDescription checked, std::span<const std::uint8_t> bytes)
+{
+    Verdicts verdicts{.Checked = std::move(checked), .BuildRefusal = {}, .ReaderRefusal = {}};
     if (!verdicts.Checked.Problems.empty())
         verdicts.BuildRefusal = verdicts.Checked.Problems.front().Text;
-    if (verdicts.ReaderRefusal)
-        return verdicts;
     HeadlessPlatform platform;
-    platform.AddDataResource(verdicts.Checked.Names.Class, bytes);
+    platform.AddDataResource(verdicts.Checked.Names.Class, {bytes.begin(), bytes.end()});
     TApplication application(platform);
     const ScopedValue current(Application, &application);
     const auto form = std::make_unique<TDescribedForm>(&application, verdicts.Checked.Names);

@@ -5,7 +5,9 @@
 // whether the two agree.
 #include "DescriptionCheck.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@ struct Verdicts {
 // Judges the text with the library's classes. The form is made by an application of its own on a
 // headless platform, with the class information formc generates for the text.
 Verdicts JudgeDescription(std::string_view text);
+// The same for text already checked and compiled to bytes.
+Verdicts JudgeCompiled(CheckedDescription checked, std::span<const std::uint8_t> bytes);
 
 // Empty when both sides agree, or differ only as they may; otherwise what each side said.
 std::string Disagreement(const Verdicts& verdicts);
