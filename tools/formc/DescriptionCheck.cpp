@@ -96,14 +96,15 @@ private:
         for (const ObjectRecord& child : record.Children) {
             const TClassInfo* info = FindKnownClass(child.ClassName);
             const std::string className = info ? std::string(info->Name) : child.ClassName;
-            if (!info)
+            if (!info) {
                 Report(child.Place,
                        "unknown class " + child.ClassName + "; the classes known are " + ClassNames(context_.Classes));
-            else if (holder && !holder->CanHoldChildren())
-                Report(child.Place,
-                       className + " cannot be placed in " + std::string(holderName) + ", which holds no components");
-            if (info)
+            } else {
+                if (holder && !holder->CanHoldChildren())
+                    Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
+                                            ", which holds no components");
                 CheckProperties(child, *info, info->Name);
+            }
             if (!child.Name.empty())
                 AddField(child, className);
             CheckChildren(child, info, className);
