@@ -1,9 +1,10 @@
 // Feeds arbitrary text to the form compiler. Text it accepts must pass formc's check without a
 // crash, every problem and every name placed in the text, give its form class's class information,
 // compile to bytes that the binary reader accepts and reads back as the same tree, and print back to
-// equivalent text.
+// equivalent text; formc's check and the program's reading of those bytes into a form must agree.
 #include "ClassInfoSource.h"
 #include "DescriptionCheck.h"
+#include "ReaderAgreement.h"
 #include "runtime/Exception.h"
 #include "streaming/FormTextParser.h"
 #include "streaming/FormTextPrinter.h"
@@ -14,8 +15,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -30,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(FormTextParser::Parse(FormTextPrinter::Print(tree)) == tree))
         __builtin_trap();
     const CheckContext context{.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
-    const CheckedDescription checked = ParseAndCheck(text, context);
+    CheckedDescription checked = ParseAndCheck(text, context);
     const auto unplaced = [](TextPlace place) { return place.Line == 0 || place.Column == 0; };
     for (const DescriptionProblem& problem : checked.Problems)
         if (unplaced(problem.Place))
@@ -55,5 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!(ObjectStreamReader::Read(bytes) == tree))
         __builtin_trap();
+    const std::string disagreement = Disagreement(JudgeCompiled(std::move(checked), bytes));
+    if (!disagreement.empty()) {
+        std::fprintf(stderr, "%s\n", disagreement.c_str());
+        __builtin_trap();
+    }
     return 0;
 }

@@ -55,6 +55,14 @@ const TClassInfo* TClassInfo::FindFieldClass(std::string_view name) const noexce
     return nullptr;
 }
 
+bool TClassInfo::CanHoldChildren() const noexcept
+{
+    for (const TClassInfo* c = this; c; c = c->Parent)
+        if (c->HoldsChildren)
+            return true;
+    return false;
+}
+
 namespace {
 std::vector<const TClassInfo*>& Registry()
 {

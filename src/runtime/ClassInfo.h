@@ -36,6 +36,9 @@ struct TClassInfo {
     std::span<const PublishedField> Fields = {};
     std::span<const PublishedMethod> Methods = {};
     const PropertyTable* Properties = nullptr;
+    // Instances hold the components a stored description places inside them; a derived class
+    // inherits this. The reader's placing of children and formc's check both read it.
+    bool HoldsChildren = false;
 
     bool InheritsFrom(const TClassInfo& ancestor) const noexcept;
     // Lookups walk from this class up to its ancestors; names compare without regard to case.
@@ -44,6 +47,8 @@ struct TClassInfo {
     // The classes of the published fields, first occurrence first, this class's own before its ancestors'.
     std::vector<const TClassInfo*> FieldClasses() const;
     const TClassInfo* FindFieldClass(std::string_view name) const noexcept;
+    // HoldsChildren of this class or an ancestor.
+    bool CanHoldChildren() const noexcept;
 };
 
 bool SameText(std::string_view a, std::string_view b) noexcept;

@@ -72,7 +72,7 @@ const PropertyEntry kFormProperties[] = {
 const PropertyTable kFormPropertyTable{kFormProperties};
 }
 
-const TClassInfo TForm::ClassInfoData = ClassInfoFor<TForm>({.Properties = &kFormPropertyTable});
+const TClassInfo TForm::ClassInfoData = ClassInfoFor<TForm>({.Properties = &kFormPropertyTable, .HoldsChildren = true});
 
 TForm::TForm(TComponent* Owner) : TForm(Owner, 0)
 {
@@ -106,11 +106,11 @@ void TForm::ReadStoredDescription()
         throw EResNotFound(FormatMessage(kResourceNotFoundFormat, ClassName()));
     ComponentReader::Read(*description, *this, [](TComponent& child, TComponent& parent) {
         auto* control = dynamic_cast<TControl*>(&child);
-        auto* form = dynamic_cast<TForm*>(&parent);
-        if (!control || !form)
+        if (!control || !parent.ClassInfo().CanHoldChildren())
             throw EReadError(std::string(child.ClassName()) + " cannot be placed in " +
                              std::string(parent.ClassName()));
-        control->SetParent(form);
+        // Only forms are marked as holding children.
+        control->SetParent(&dynamic_cast<TForm&>(parent));
     });
 }
 

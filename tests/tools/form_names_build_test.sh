@@ -23,7 +23,7 @@ check() {
 check 2:14 "TSecondForm declares FormCreate otherwise than as a method void FormCreate(TObject* Sender), which SecondForm.OnCreate names"
 check 3:10 "TSecondForm declares NotesMemo otherwise than as a field TMemo* NotesMemo, which object NotesMemo fills"
 check 6:15 "TSecondForm has no method OkButtonClick(TObject* Sender), which OkButton.OnClick names"
-check 7:12 "TSecondForm has no field TEdit* NameEdit, which object NameEdit fills"
+check 8:10 "TSecondForm has no field TEdit* NameEdit, which object NameEdit fills"
 count=$(grep -c ': error: ' "$scratch.build.log")
 [ "$count" -eq 4 ] || { cat "$scratch.build.log"; fail "$count errors, not one per mistake"; }
 # The first form's source compiled: its mistakes are its own.

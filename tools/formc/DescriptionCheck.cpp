@@ -84,24 +84,30 @@ public:
         if (!IsCppName(root.ClassName))
             Report(root.Place, "a C++ class cannot be named " + root.ClassName);
         CheckProperties(root, *context_.RootBase, root.ClassName);
-        CheckChildren(root);
+        CheckChildren(root, context_.RootBase, root.ClassName);
         result.Names = std::move(names_);
         result.Problems = std::move(problems_);
     }
 
 private:
-    void CheckChildren(const ObjectRecord& record)
+    // holder is the class of record, null when it is unknown (and reported already).
+    void CheckChildren(const ObjectRecord& record, const TClassInfo* holder, std::string_view holderName)
     {
         for (const ObjectRecord& child : record.Children) {
             const TClassInfo* info = FindKnownClass(child.ClassName);
-            if (info)
-                CheckProperties(child, *info, info->Name);
-            else
+            const std::string className = info ? std::string(info->Name) : child.ClassName;
+            if (!info) {
                 Report(child.Place,
                        "unknown class " + child.ClassName + "; the classes known are " + ClassNames(context_.Classes));
+            } else {
+                if (holder && !holder->CanHoldChildren())
+                    Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
+                                            ", which holds no components");
+                CheckProperties(child, *info, info->Name);
+            }
             if (!child.Name.empty())
-                AddField(child, info ? std::string(info->Name) : child.ClassName);
-            CheckChildren(child);
+                AddField(child, className);
+            CheckChildren(child, info, className);
         }
     }
 

@@ -56,8 +56,9 @@ struct FormNames {
 
 // A text description parsed and checked: the tree and the names of its form's class, or the problems
 // found. Malformed text stops at its first problem; a well-formed tree is checked whole (classes,
-// property names, value kinds and ranges, names that no C++ class can declare, a name that two
-// components share and a method that events spell two ways).
+// components placed in a class that holds none, property names, value kinds and ranges, names that
+// no C++ class can declare, a name that two components share and a method that events spell two
+// ways).
 struct CheckedDescription {
     ObjectRecord Tree;
     FormNames Names;

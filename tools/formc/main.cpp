@@ -41,9 +41,10 @@ int Help()
     std::cout << kUsage
               << "\n"
                  "compile checks a form description against the library's classes and writes the binary\n"
-                 "stream a program embeds. It reports unknown classes and properties, values of the wrong\n"
-                 "kind or out of range, and names that no C++ class can declare or that two components\n"
-                 "share, each as file:line:column: error: text, and then exits with 1; --no-check skips all\n"
+                 "stream a program embeds. It reports unknown classes and properties, components placed in\n"
+                 "a class that holds none (only the form does), values of the wrong kind or out of range,\n"
+                 "and names that no C++ class can declare or that two components share, each as\n"
+                 "file:line:column: error: text, and then exits with 1; --no-check skips all\n"
                  "but the syntax, for classes of your own. classinfo checks the same and writes the C++\n"
                  "source that defines the form class's published fields and methods (the class declared\n"
                  "in form.h); compiling it checks that the class declares each component as a field of its\n"

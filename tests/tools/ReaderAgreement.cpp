@@ -1,0 +1,123 @@
+#include "ReaderAgreement.h"
+
+#include "DescriptionCases.h"
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/Exception.h"
+#include "runtime/ScopedValue.h"
+#include "streaming/FormTextParser.h"
+#include "streaming/ObjectStreamReader.h"
+#include "streaming/ObjectStreamWriter.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/StandardControls.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+// A form of the class the description names, with the class information formc generates for it:
+// a published field for each named component, a published method for each method an event names.
+class TDescribedForm : public TForm {
+public:
+    TDescribedForm(TComponent* owner, const FormNames& names) : TForm(owner), FNames(names)
+    {
+        for (const NamedField& field : FNames.Fields) {
+            const auto sameClass = [&](const TClassInfo* c) { return c->Name == field.Class; };
+            const auto known = std::ranges::find_if(StandardControlClasses(), sameClass);
+            if (known != StandardControlClasses().end())
+                FFields.push_back({field.Name, *known, [](TObject&, TComponent*) {}});
+        }
+        for (const NamedMethod& method : FNames.Methods) {
+            const auto sameName = [&](const PublishedMethod& m) { return m.Name == method.Name; };
+            if (std::ranges::none_of(FMethods, sameName))
+                FMethods.push_back({method.Name, [](TObject&) -> TNotifyEvent { return [](TObject*) {}; }});
+        }
+        FInfo = {.Name = FNames.Class, .Parent = &TForm::ClassInfoData, .Fields = FFields, .Methods = FMethods};
+    }
+
+    const TClassInfo& ClassInfo() const noexcept override { return FInfo; }
+
+private:
+    // The views in the tables below point into this copy.
+    const FormNames FNames;
+    std::vector<PublishedField> FFields;
+    std::vector<PublishedMethod> FMethods;
+    TClassInfo FInfo;
+};
+
+// The bytes formc compile writes for the text, or why it writes none.
+std::vector<std::uint8_t> Compile(std::string_view text)
+{
+    const std::vector<std::uint8_t> bytes = ObjectStreamWriter::Write(FormTextParser::Parse(text));
+    ObjectStreamReader::Read(bytes);
+    return bytes;
+}
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+// formc's refusals that only C++ makes: a name no C++ class or member can take, and one method
+// spelt two ways, which the reader takes for one and C++ for two.
+bool OnlyCppRefuses(const DescriptionProblem& problem)
+{
+    return Contains(problem.Text, " cannot be named ") ||
+           (Contains(problem.Text, ", which line ") && Contains(problem.Text, " spells "));
+}
+
+// The reader finds an inherited record's component among those the form's constructor made,
+// which formc does not see; the forms judged here make none.
+bool RefusesAnInheritedRecord(std::string_view refusal)
+{
+    return Contains(refusal, "an inherited component that does not exist");
+}
+}
+
+Verdicts JudgeDescription(std::string_view text)
+{
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = Compile(text);
+    } catch (const EFilerError& error) {
+        return {.Checked = ParseAndCheck(text, StandardContext()),
+                .BuildRefusal = error.Message(),
+                .ReaderRefusal = error.Message()};
+    }
+    return JudgeCompiled(ParseAndCheck(text, StandardContext()), bytes);
+}
+
+Verdicts JudgeCompiled(CheckedDescription checked, std::span<const std::uint8_t> bytes)
+{
+    Verdicts verdicts{.Checked = std::move(checked), .BuildRefusal = {}, .ReaderRefusal = {}};
+    if (!verdicts.Checked.Problems.empty())
+        verdicts.BuildRefusal = verdicts.Checked.Problems.front().Text;
+    HeadlessPlatform platform;
+    platform.AddDataResource(verdicts.Checked.Names.Class, {bytes.begin(), bytes.end()});
+    TApplication application(platform);
+    const ScopedValue current(Application, &application);
+    const auto form = std::make_unique<TDescribedForm>(&application, verdicts.Checked.Names);
+    try {
+        form->ReadStoredDescription();
+    } catch (const Exception& error) {
+        verdicts.ReaderRefusal = error.Message();
+    }
+    return verdicts;
+}
+
+std::string Disagreement(const Verdicts& verdicts)
+{
+    const auto& problems = verdicts.Checked.Problems;
+    if (verdicts.BuildRefusal.has_value() == verdicts.ReaderRefusal.has_value())
+        return {};
+    if (verdicts.BuildRefusal && std::ranges::all_of(problems, OnlyCppRefuses) && !problems.empty())
+        return {};
+    if (verdicts.ReaderRefusal && RefusesAnInheritedRecord(*verdicts.ReaderRefusal))
+        return {};
+    return verdicts.BuildRefusal ? "formc refuses (" + *verdicts.BuildRefusal + "), the reader accepts"
+                                 : "formc accepts, the reader refuses (" + *verdicts.ReaderRefusal + ")";
+}
