@@ -1,6 +1,6 @@
 // A test build of the program whose form fails, for the error paths seen from outside:
 //   ThrowingDemo create   building the form throws: the error box, no window, exit code 0
-//   ThrowingDemo          a form with three buttons:
+//   ThrowingDemo          a form with three anchored buttons:
 //     "Throw"             throws an Exception: the box, the form goes on
 //     "Throw foreign"     throws a non-exception: the generic report
 //     "End"               destroys the application's hidden window, which ends the program
@@ -43,23 +43,28 @@ class TThrowingForm : public TForm {
     explicit TThrowingForm(TComponent* Owner) : TForm(Owner, 0)
     {
         SetCaption("Throwing demo");
-        SetClientWidth(300);
-        SetClientHeight(200);
+        SetClientWidth(ThrowingLayout::kClientWidth);
+        SetClientHeight(ThrowingLayout::kClientHeight);
         if (Mode == "create")
             throw Exception("Form could not be built");
-        AddButton(10, "Throw", [](TObject*) { throw Exception("Button handler failed"); });
-        AddButton(40, "Throw foreign", [](TObject*) { ThrowForeign(); });
-        AddButton(70, "End", [](TObject*) { EnumThreadWindows(GetCurrentThreadId(), &DestroyApplicationWindow, 0); });
+        const auto built = ThrowingLayout::At(ThrowingLayout::kClientWidth, ThrowingLayout::kClientHeight);
+        AddButton(built.Throw, TAnchors::Default(), "Throw",
+                  [](TObject*) { throw Exception("Button handler failed"); });
+        AddButton(built.Foreign, TAnchors::Default().Include(akRight), "Throw foreign",
+                  [](TObject*) { ThrowForeign(); });
+        AddButton(built.End, TAnchors().Include(akRight).Include(akBottom), "End",
+                  [](TObject*) { EnumThreadWindows(GetCurrentThreadId(), &DestroyApplicationWindow, 0); });
         SetPropW(dynamic_cast<Win32FormWindow&>(Window()).Handle(), kThrowForeignProperty,
                  reinterpret_cast<HANDLE>(&ThrowForeign));
     }
 
 private:
-    void AddButton(float top, std::string_view text, TNotifyEvent onClick)
+    void AddButton(ThrowingLayout::Bounds bounds, TAnchors anchors, std::string_view text, TNotifyEvent onClick)
     {
         auto* button = new TButton(this);
         button->SetParent(this);
-        button->SetBounds(10, top, 120, 22);
+        button->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+        button->SetAnchors(anchors);
         button->SetText(text);
         button->OnClick = std::move(onClick);
     }

@@ -1,4 +1,5 @@
 #include "Cases.h"
+#include "FormProbe.h"
 #include "Input.h"
 #include "RunningApp.h"
 #include "ThrowingDemo.h"
@@ -106,11 +107,12 @@ void CheckErrorIcon(Checks& checks, const MessageBoxProbe& probe, const std::str
 {
     if (!checks.Expect(probe.Icon != nullptr, at + "the box shows an icon"))
         return;
+    // The box may be shown before its icon has been given its size.
     RECT area{};
-    GetWindowRect(probe.Icon, &area);
-    const Capture capture = CaptureScreen(area);
-    if (capture.Pixels.empty())
+    const bool sized = WaitUntil([&] { return GetWindowRect(probe.Icon, &area) && !IsRectEmpty(&area); }, 10000);
+    if (!checks.Expect(sized, at + "the icon has a size to capture: " + FormProbe::Describe(area)))
         return;
+    const Capture capture = CaptureScreen(area);
     const int error = Differences(capture, MAKEINTRESOURCEW(32513));        // IDI_ERROR
     const int others[] = {Differences(capture, MAKEINTRESOURCEW(32515)),    // IDI_WARNING
                           Differences(capture, MAKEINTRESOURCEW(32516)),    // IDI_INFORMATION
@@ -229,6 +231,46 @@ void CheckForeignThrow(Checks& checks, const RunningApp& app, HWND form, HWND bu
                   "the pressed button has the focus again");
 }
 
+// After all the failures the form still lays out: a resize from outside moves and stretches its
+// buttons as their anchors require.
+void CheckLayoutAfterFailures(Checks& checks, HWND form, HWND thrower, HWND foreign, HWND end)
+{
+    constexpr int width = ThrowingLayout::kClientWidth + 50;
+    constexpr int height = ThrowingLayout::kClientHeight + 30;
+    constexpr ThrowingLayout::Buttons expected = ThrowingLayout::At(width, height);
+    struct Placed {
+        const char* Name;
+        HWND Button;
+        ThrowingLayout::Bounds Expected;
+    };
+    const Placed buttons[] = {{"Throw", thrower, expected.Throw},
+                              {"Throw foreign", foreign, expected.Foreign},
+                              {"End", end, expected.End}};
+    ResizeClientTo(form, width, height);
+    std::string detail;
+    // A window manager may still be adjusting the size: wait briefly for the layout to agree.
+    const bool follows = WaitUntil([&] {
+        Settle(form);
+        RECT client{};
+        GetClientRect(form, &client);
+        bool same = client.right == width && client.bottom == height;
+        detail = "client " + std::to_string(client.right) + "x" + std::to_string(client.bottom);
+        for (const Placed& placed : buttons) {
+            const RECT actual = RectInClient(form, placed.Button);
+            const ThrowingLayout::Bounds& b = placed.Expected;
+            const RECT wanted{b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+            const bool at = EqualRect(&actual, &wanted) != FALSE;
+            same &= at;
+            detail += std::string(", ") + placed.Name + " " + FormProbe::Describe(actual);
+            if (!at)
+                detail += " expected " + FormProbe::Describe(wanted);
+        }
+        return same;
+    }, 10000);
+    checks.Expect(follows, "resized to " + std::to_string(width) + "x" + std::to_string(height) +
+                               ", the buttons follow their anchors: " + detail);
+}
+
 } // namespace
 
 void CheckFailedStartup(Checks& checks, const DriverPaths& paths)
@@ -270,14 +312,7 @@ void CheckFailingHandlers(Checks& checks, const DriverPaths& paths)
     CheckForeignThrow(checks, app, form, foreign);
     CheckBoxWhileMinimized(checks, app, form, thrower);
 
-    RECT before{};
-    GetWindowRect(form, &before);
-    SetWindowPos(form, nullptr, 0, 0, before.right - before.left + 50, before.bottom - before.top + 30,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Settle(form);
-    RECT after{};
-    GetWindowRect(form, &after);
-    checks.ExpectEqual(after.right - after.left, before.right - before.left + 50, "the form still follows a resize");
+    CheckLayoutAfterFailures(checks, form, thrower, foreign, end);
 
     PostMessageW(end, BM_CLICK, 0, 0);
     checks.ExpectEqual(app.WaitForExit(), 0,

@@ -22,17 +22,9 @@ SIZE FormProbe::ClientSize() const
     return {client.right, client.bottom};
 }
 
-RECT FormProbe::InClient(HWND child) const
-{
-    RECT r{};
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, form_, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 ControlRects FormProbe::Rects() const
 {
-    return {InClient(memo_), InClient(edit_), InClient(button_)};
+    return {RectInClient(form_, memo_), RectInClient(form_, edit_), RectInClient(form_, button_)};
 }
 
 HWND FormProbe::Focus() const
@@ -75,6 +67,14 @@ SIZE FrameExtra(HWND form)
     GetClientRect(form, &client);
     return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
 }
+}
+
+RECT RectInClient(HWND parent, HWND child)
+{
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
 }
 
 void ResizeClientTo(HWND form, int width, int height)

@@ -34,13 +34,13 @@ public:
     static std::string Describe(const RECT& r);
 
 private:
-    RECT InClient(HWND child) const;
-
     HWND form_ = nullptr;
     HWND memo_ = nullptr;
     HWND edit_ = nullptr;
     HWND button_ = nullptr;
 };
 
+// A child window's rectangle in pixels relative to its parent's client area.
+RECT RectInClient(HWND parent, HWND child);
 // Sizes the form's window from outside so that its client area measures width × height pixels.
 void ResizeClientTo(HWND form, int width, int height);

@@ -356,7 +356,9 @@ void CheckFocusKeptAcrossActivation(Checks& checks, const FormProbe& probe, HWND
 }
 
 // Every way of minimising ends as the minimise box does: one task-bar button, the form hidden,
-// no control moved; every way of restoring brings the form back at its size with the focus.
+// no control moved; every way of restoring brings the form back at its size with the focus. The
+// routes focus Edit1 and Memo1 in turn, so that each click moves the focus, and a restore that
+// gave it to the first control in the tab order, or left it where it was, would be seen.
 void CheckMinimizeRoutes(Checks& checks, const FormProbe& probe, HWND appWindow, DWORD processId)
 {
     const HWND form = probe.Form();
@@ -365,22 +367,27 @@ void CheckMinimizeRoutes(Checks& checks, const FormProbe& probe, HWND appWindow,
         std::function<void()> DoMinimize;
         const char* Restore;
         std::function<void()> DoRestore;
+        const char* ControlName;
+        HWND Control;
     };
     const auto command = [](HWND window, WPARAM which) { return [=] { SystemCommand(window, which); }; };
     const auto show = [](HWND window, int how) { return [=] { ShowWindow(window, how); }; };
     const Route routes[] = {
-        {"the minimise box", command(form, SC_MINIMIZE), "ShowWindow(SW_RESTORE) on the form", show(form, SW_RESTORE)},
+        {"the minimise box", command(form, SC_MINIMIZE), "ShowWindow(SW_RESTORE) on the form", show(form, SW_RESTORE),
+         "Edit1", probe.Edit()},
         {"ShowWindow(SW_MINIMIZE) on the form", show(form, SW_MINIMIZE), "the task-bar button",
-         command(appWindow, SC_RESTORE)},
+         command(appWindow, SC_RESTORE), "Memo1", probe.Memo()},
         {"ShowWindow(SW_MINIMIZE) on the application window", show(appWindow, SW_MINIMIZE),
-         "ShowWindow(SW_RESTORE) on the application window", show(appWindow, SW_RESTORE)},
+         "ShowWindow(SW_RESTORE) on the application window", show(appWindow, SW_RESTORE), "Edit1", probe.Edit()},
         {"a SIZE_MINIMIZED size message to the form",
          [=] { SendMessageW(form, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(160, 0)); }, "ShowWindow(SW_RESTORE) on the form",
-         show(form, SW_RESTORE)},
+         show(form, SW_RESTORE), "Memo1", probe.Memo()},
     };
     for (const Route& route : routes) {
         const std::string at = std::string("minimised by ") + route.Minimize + ", restored by " + route.Restore + ": ";
-        ClickInto(probe, probe.Memo());
+        const std::string control = route.ControlName;
+        checks.Expect(probe.Focus() != route.Control, at + "before the click " + control + " does not have the focus");
+        checks.Expect(ClickInto(probe, route.Control), at + "a click puts the focus into " + control);
         const ControlRects before = probe.Rects();
         route.DoMinimize();
         checks.Expect(WaitUntil([&] { return IsIconic(appWindow) && !IsWindowVisible(form); }),
@@ -399,8 +406,8 @@ void CheckMinimizeRoutes(Checks& checks, const FormProbe& probe, HWND appWindow,
                       at + "its client area is 529x312 again");
         checks.Expect(FormProbe::Same(probe.Rects(), before), at + "restoring moves no control");
         checks.ExpectEqual(static_cast<long long>(TaskBarWindows(processId).size()), 1, at + "task-bar windows");
-        checks.Expect(WaitUntil([&] { return probe.Focus() == probe.Memo(); }, 10000),
-                      at + "Memo1 has the focus again");
+        checks.Expect(WaitUntil([&] { return probe.Focus() == route.Control; }, 10000),
+                      at + control + " has the focus again");
     }
 }
 
