@@ -14,15 +14,14 @@ enum class EventKind { Resize, Close, Tab, Click, Quit, Change };
 
 // What the user or the page did. Resize: Sizes are the page's and the client area's; Tab: A is 1
 // backwards; Click: A is the button's id; Change: A is the id of the box the user edited. The page
-// writes the first eight ints: Kind, Form, A, B and the four sizes.
+// writes its first seven ints: Kind, Form, A and the four sizes.
 struct Event {
     EventKind Kind = EventKind::Quit;
     int Form = 0;
     int A = 0;
-    int B = 0;
     WindowSizes Sizes;
 };
-static_assert(std::is_same_v<std::underlying_type_t<EventKind>, int> && offsetof(Event, Sizes) == 4 * sizeof(int));
+static_assert(std::is_same_v<std::underlying_type_t<EventKind>, int> && offsetof(Event, Sizes) == 3 * sizeof(int));
 
 } // namespace page
 

@@ -246,7 +246,7 @@ const pageCalls = {
     const event = anchorPage.take();
     if (!event)
       return false;
-    HEAP32.set([event.kind, event.form, event.a || 0, event.b || 0, ...(event.sizes || [0, 0, 0, 0])], fields >> 2);
+    HEAP32.set([event.kind, event.form, event.a || 0, ...(event.sizes || [0, 0, 0, 0])], fields >> 2);
     return true;
   },
   page_wait_for_event: function() {
