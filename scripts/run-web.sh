@@ -10,9 +10,9 @@ scripts/install-deps.sh web
 cmake --preset default >/dev/null
 cmake --build --preset default --target formc -j "$(nproc)"
 cmake --preset web >/dev/null
-cmake --build --preset web --target anchordemo -j "$(nproc)"
+cmake --build --preset web --target anchordemo anchordemo_form_facts -j "$(nproc)"
 
 if [ -n "${DISPLAY:-}" ]; then
-  exec /usr/bin/python3 scripts/serve-web.py build/web/src/app/web
+  exec /usr/bin/python3 scripts/serve-web.py build/web
 fi
-exec /usr/bin/python3 scripts/serve-web.py build/web/src/app/web --screenshot "${SCREENSHOT:-$PWD/build/web/screenshot.png}"
+exec /usr/bin/python3 scripts/serve-web.py build/web --screenshot "${SCREENSHOT:-$PWD/build/web/screenshot.png}"

@@ -1,28 +1,33 @@
-"""Serves the web program's folder on 127.0.0.1 and prints the address. With --screenshot it shows
-the page in headless Chromium at the form's own client size, saves a picture and stops."""
+"""Serves the web program of a web build (its folder src/app/web) on 127.0.0.1 and prints the
+address. With --screenshot it shows the page in headless Chromium at the form's own client size,
+which the build read from the compiled form (Form1.json), saves a picture and stops."""
 
 import argparse
+import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from browser import Browser, Server, wait_until  # noqa: E402
 
-# The page the picture shows: the form's stored client size (529 × 312) under the 30-pixel title bar.
-PICTURE_SIZE = (529, 342)
+SHOWN_FORM = "document.querySelector('button') && document.querySelector('button').offsetWidth > 0"
+# The client area: the element that holds the controls, under the title bar.
+CLIENT = "document.querySelector('button').parentElement.getBoundingClientRect()"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("folder")
+    parser.add_argument("build", help="the web build's folder (build/web)")
     parser.add_argument("--screenshot", metavar="PNG")
     args = parser.parse_args()
 
-    server = Server(args.folder)
+    server = Server(os.path.join(args.build, "src", "app", "web"))
     print(f"The web program is served at {server.address}/index.html", flush=True)
     try:
         if args.screenshot:
-            take_screenshot(server.address, args.screenshot)
+            with open(os.path.join(args.build, "Form1.json"), encoding="utf-8") as file:
+                form = json.load(file)
+            take_screenshot(server.address, args.screenshot, form["clientWidth"], form["clientHeight"])
         else:
             print("Press Ctrl+C to stop.", flush=True)
             server.wait()
@@ -32,13 +37,19 @@ def main():
         server.close()
 
 
-def take_screenshot(address, path):
+def take_screenshot(address, path, width, height):
     browser = Browser()
     try:
-        browser.resize_viewport(*PICTURE_SIZE)
+        # The page is the client area and the title bar above it: a first showing measures the bar,
+        # the second starts at the size that leaves the client area the form's own.
         browser.navigate(f"{address}/index.html")
-        wait_until(browser, "document.querySelector('button') && document.querySelector('button').offsetWidth > 0",
-                   what="the shown form")
+        wait_until(browser, SHOWN_FORM, what="the shown form")
+        browser.resize_viewport(width, height + round(browser.evaluate(f"{CLIENT}.top")))
+        browser.navigate(f"{address}/index.html")
+        wait_until(browser, SHOWN_FORM, what="the shown form")
+        client = browser.evaluate(f"(() => {{ const r = {CLIENT}; return [r.width, r.height]; }})()")
+        if client != [width, height]:
+            sys.exit(f"The client area is {client[0]} x {client[1]}, not the form's {width} x {height}")
         browser.evaluate("document.fonts.ready.then(() => new Promise(requestAnimationFrame))")
         os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
         browser.screenshot(path)
@@ -47,7 +58,7 @@ def take_screenshot(address, path):
         browser.close()
     if errors:
         sys.exit("The page reported: " + "; ".join(errors))
-    print(f"The page was shown in headless Chromium; screenshot: {path}")
+    print(f"The page was shown in headless Chromium at a client area of {width} x {height}; screenshot: {path}")
 
 
 if __name__ == "__main__":

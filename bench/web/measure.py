@@ -32,7 +32,8 @@ def load(browser, url):
     wait_until(browser, "window.__firstLayout !== undefined", what="the first layout")
     wait_until(browser, "performance.getEntriesByName('first-contentful-paint').length > 0",
                what="the first contentful paint")
-    return {"first layout": browser.evaluate("window.__firstLayout"),
+    return {"title": browser.evaluate("document.title"),
+            "first layout": browser.evaluate("window.__firstLayout"),
             "first contentful paint": browser.evaluate(
                 "performance.getEntriesByName('first-contentful-paint')[0].startTime")}
 
@@ -97,6 +98,9 @@ def main():
         server.close()
     if errors:
         sys.exit("The page reported: " + "; ".join(errors))
+    titles = {run.pop("title") for runs in figures.values() for run in runs}
+    if len(titles) != 1:
+        sys.exit("The program and the peer show different captions: " + ", ".join(sorted(titles)))
 
     print(f"{args.pairs} alternating pairs, {args.steps} resize steps per run; minimum (median) in ms")
     for figure in figures["program"][0]:

@@ -157,6 +157,22 @@ class ErrorBoxTest(WebTestCase):
                     modal: box.getAttribute('aria-modal'), focused: document.activeElement.textContent}};
         }})()""")
 
+    def icon(self):
+        """The box's sign: its size on the page, and why the accessibility tree leaves it out."""
+        found = self.browser.send("Runtime.evaluate", expression=f"{self.BOX}.querySelector('svg')")["result"]
+        self.assertIn("objectId", found, "the box shows no sign")
+        size = self.browser.evaluate(f"(() => {{ const r = {self.BOX}.querySelector('svg').getBoundingClientRect(); "
+                                     "return [r.width, r.height]; })()")
+        node = self.browser.send("Accessibility.getPartialAXTree", objectId=found["objectId"],
+                                 fetchRelatives=False)["nodes"][0]
+        return size, node.get("ignored", False), [reason["name"] for reason in node.get("ignoredReasons", [])]
+
+    def dialog_node(self):
+        found = self.browser.send("Runtime.evaluate", expression=self.BOX)["result"]
+        node = self.browser.send("Accessibility.getPartialAXTree", objectId=found["objectId"],
+                                 fetchRelatives=False)["nodes"][0]
+        return node["role"]["value"], node["name"]["value"], node.get("description", {}).get("value")
+
     def click_button(self):
         x, y, w, h = self.layout()["button"]
         self.browser.click(x + w / 2, y + h / 2)
@@ -178,6 +194,12 @@ class ErrorBoxTest(WebTestCase):
                     self.assertIn("not an Exception", box["text"])
                 self.assertEqual(box["modal"], "true")
                 self.assertEqual(box["focused"], "OK")
+                # The error sign is for the eye only: the box is still an alert dialog named by its title.
+                (width, height), ignored, reasons = self.icon()
+                self.assertGreater(min(width, height), 0)
+                self.assertTrue(ignored)
+                self.assertIn("ariaHiddenElement", reasons)
+                self.assertEqual(self.dialog_node(), ("alertdialog", title, " ".join(box["text"].split())))
                 # Tab stays in the box; the form below gets nothing.
                 self.browser.key("Tab", "Tab", 9)
                 self.assertEqual(self.box()["focused"], "OK")

@@ -3,47 +3,61 @@
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <cstddef>
+#include <type_traits>
 
-// The calls into the page side (page.js). Forms and controls are named by the page's ids; texts
-// cross as UTF-8.
 namespace page {
 
-enum class EventKind { Resize = 1, Close = 2, Tab = 3, Click = 4, Quit = 5, Change = 6 };
+// The page knows these under the same names: the build generates its constants from this
+// enumeration and NativeControlKind.
+enum class EventKind { Resize, Close, Tab, Click, Quit, Change };
 
-// What the user or the page did. Resize: A × B is the client area; Tab: A is 1 backwards;
-// Click: A is the button's id; Change: A is the id of the box the user edited.
+// What the user or the page did. Resize: Sizes are the page's and the client area's; Tab: A is 1
+// backwards; Click: A is the button's id; Change: A is the id of the box the user edited. The page
+// writes its first seven ints: Kind, Form, A and the four sizes.
 struct Event {
     EventKind Kind = EventKind::Quit;
     int Form = 0;
     int A = 0;
-    int B = 0;
+    WindowSizes Sizes;
 };
-
-int CreateForm();
-void DestroyForm(int form);
-void SetCaption(int form, std::string_view utf8);
-void Show(int form);
-void Hide(int form);
-ClientSize FormClientSize(int form);
-ClientSize ViewportSize();
-float DevicePixelRatio();
-
-int CreateControl(int form, NativeControlKind kind);
-void DestroyControl(int control);
-void SetBounds(int control, const WholeRect& bounds);
-void SetText(int control, std::string_view utf8);
-std::string Text(int control);
-void Focus(int control);
-bool Focused(int control);
-
-void PostQuit();
-std::optional<Event> TakeEvent();
-// Suspends the program until the queue holds an event.
-void WaitForEvent();
-// Shows the modal error box and suspends the program until it is dismissed.
-void ShowMessageBox(std::string_view title, std::string_view text);
+static_assert(std::is_same_v<std::underlying_type_t<EventKind>, int> && offsetof(Event, Sizes) == 3 * sizeof(int));
 
 } // namespace page
+
+// The page writes a window's sizes as four ints: the page's width and height, then the client area's.
+static_assert(sizeof(ClientSize) == 2 * sizeof(int) && offsetof(WindowSizes, Outer) == 0 &&
+              offsetof(WindowSizes, Client) == sizeof(ClientSize));
+
+// The calls into the page: page.js defines each under the same name. Forms and controls are named
+// by the page's ids; texts cross as UTF-8 bytes and their length. A call named page_wait_* suspends
+// the program until the page resolves it.
+extern "C" {
+
+int page_create_form();
+void page_destroy_form(int form);
+void page_set_caption(int form, const char* utf8, std::size_t length);
+// Writes the page's size and the client area's as they are once the form is shown.
+void page_show(int form, WindowSizes* shown);
+void page_hide(int form);
+double page_device_pixel_ratio();
+
+int page_create_control(int form, NativeControlKind kind);
+void page_destroy_control(int control);
+void page_set_bounds(int control, int left, int top, int width, int height);
+void page_set_text(int control, const char* utf8, std::size_t length);
+// A control's text in two steps: its length in UTF-8 bytes, then the bytes into a buffer that long.
+std::size_t page_encode_text(int control);
+void page_copy_encoded(char* buffer);
+void page_focus(int control);
+bool page_focused(int control);
+
+void page_post_quit();
+// Takes the oldest event of the queue into event; false when the queue is empty.
+bool page_take_event(page::Event* event);
+// Returns once the queue holds an event.
+void page_wait_for_event();
+// Shows the modal error box and returns once it is dismissed.
+void page_wait_for_message_box(const char* title, std::size_t titleLength, const char* text,
+                               std::size_t textLength);
+}

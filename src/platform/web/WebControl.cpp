@@ -4,7 +4,7 @@
 #include "platform/web/WebPeers.h"
 
 WebControl::WebControl(NativeControlKind kind, int form, WebPeers& peers)
-    : peers_(peers), id_(page::CreateControl(form, kind))
+    : peers_(peers), id_(page_create_control(form, kind))
 {
     peers_.Add(id_, *this);
 }
@@ -12,31 +12,34 @@ WebControl::WebControl(NativeControlKind kind, int form, WebPeers& peers)
 WebControl::~WebControl()
 {
     peers_.RemoveControl(id_);
-    page::DestroyControl(id_);
+    page_destroy_control(id_);
 }
 
 void WebControl::SetBounds(const TRectF& bounds)
 {
     // CSS pixels are our logical units; like Qt, the page places in whole ones.
-    page::SetBounds(id_, RoundToWholeUnits(bounds));
+    const WholeRect whole = RoundToWholeUnits(bounds);
+    page_set_bounds(id_, whole.Left, whole.Top, whole.Width, whole.Height);
 }
 
 void WebControl::SetText(std::string_view utf8)
 {
-    page::SetText(id_, utf8);
+    page_set_text(id_, utf8.data(), utf8.size());
 }
 
 std::string WebControl::Text() const
 {
-    return page::Text(id_);
+    std::string text(page_encode_text(id_), '\0');
+    page_copy_encoded(text.data());
+    return text;
 }
 
 void WebControl::SetFocus()
 {
-    page::Focus(id_);
+    page_focus(id_);
 }
 
 bool WebControl::Focused() const
 {
-    return page::Focused(id_);
+    return page_focused(id_);
 }

@@ -6,5 +6,5 @@ void WebDialogService::ShowMessageBox(std::string_view title, std::string_view t
                                       NativeFormWindow* /*owner*/)
 {
     // One page, one window: the box is modal to the whole page whoever owns it.
-    page::ShowMessageBox(title, text);
+    page_wait_for_message_box(title.data(), title.size(), text.data(), text.size());
 }

@@ -8,14 +8,14 @@
 
 EventLoop::PumpResult WebEventLoop::PumpOne()
 {
-    const std::optional<page::Event> event = page::TakeEvent();
-    if (!event)
+    page::Event event;
+    if (!page_take_event(&event))
         return PumpResult::Empty;
-    if (event->Kind == page::EventKind::Quit)
+    if (event.Kind == page::EventKind::Quit)
         return PumpResult::Quit;
     // An event of a form destroyed meanwhile is dropped.
-    if (WebFormWindow* form = peers_.Form(event->Form))
-        form->Dispatch(*event);
+    if (WebFormWindow* form = peers_.Form(event.Form))
+        form->Dispatch(event);
     return PumpResult::Dispatched;
 }
 
@@ -23,10 +23,10 @@ void WebEventLoop::WaitForMessage()
 {
     if (std::exchange(woken_, false))
         return;
-    page::WaitForEvent();
+    page_wait_for_event();
 }
 
 void WebEventLoop::PostQuit()
 {
-    page::PostQuit();
+    page_post_quit();
 }

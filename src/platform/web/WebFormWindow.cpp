@@ -6,7 +6,7 @@
 #include <algorithm>
 
 WebFormWindow::WebFormWindow(FormWindowEvents& events, WebPeers& peers)
-    : events_(events), peers_(peers), id_(page::CreateForm())
+    : events_(events), peers_(peers), id_(page_create_form())
 {
     peers_.Add(id_, *this);
 }
@@ -14,12 +14,12 @@ WebFormWindow::WebFormWindow(FormWindowEvents& events, WebPeers& peers)
 WebFormWindow::~WebFormWindow()
 {
     peers_.RemoveForm(id_);
-    page::DestroyForm(id_);
+    page_destroy_form(id_);
 }
 
 void WebFormWindow::SetCaption(std::string_view utf8)
 {
-    page::SetCaption(id_, utf8);
+    page_set_caption(id_, utf8.data(), utf8.size());
 }
 
 void WebFormWindow::SetClientSize(int width, int height)
@@ -35,19 +35,20 @@ ClientSize WebFormWindow::GetClientSize() const
 
 ClientSize WebFormWindow::GetOuterSize() const
 {
-    return shown_ ? page::ViewportSize() : clientSize_;
+    return shown_ ? outerSize_ : clientSize_;
 }
 
 void WebFormWindow::Show()
 {
-    page::Show(id_);
+    WindowSizes shown;
+    page_show(id_, &shown);
     shown_ = true;
+    outerSize_ = shown.Outer;
     // The page, not the program, decides the client area; the form learns it as any other resize.
-    const ClientSize shownSize = page::FormClientSize(id_);
-    if (shownSize == clientSize_)
+    if (shown.Client == clientSize_)
         return;
-    clientSize_ = shownSize;
-    events_.WindowResized({.Outer = page::ViewportSize(), .Client = clientSize_});
+    clientSize_ = shown.Client;
+    events_.WindowResized(shown);
 }
 
 bool WebFormWindow::Visible() const
@@ -57,13 +58,13 @@ bool WebFormWindow::Visible() const
 
 void WebFormWindow::Hide()
 {
-    page::Hide(id_);
+    page_hide(id_);
     shown_ = false;
 }
 
 float WebFormWindow::Scale() const
 {
-    return page::DevicePixelRatio();
+    return static_cast<float>(page_device_pixel_ratio());
 }
 
 std::unique_ptr<NativeControl> WebFormWindow::CreateControl(NativeControlKind kind)
@@ -75,8 +76,9 @@ void WebFormWindow::Dispatch(const page::Event& event)
 {
     switch (event.Kind) {
     case page::EventKind::Resize:
-        clientSize_ = {event.A, event.B};
-        events_.WindowResized({.Outer = page::ViewportSize(), .Client = clientSize_});
+        outerSize_ = event.Sizes.Outer;
+        clientSize_ = event.Sizes.Client;
+        events_.WindowResized(event.Sizes);
         return;
     case page::EventKind::Close:
         events_.CloseRequested();

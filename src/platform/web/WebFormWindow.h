@@ -35,5 +35,7 @@ private:
     WebPeers& peers_;
     int id_;
     ClientSize clientSize_;
+    // The page's size as the page last reported it; while hidden the window is its client area.
+    ClientSize outerSize_;
     bool shown_ = false;
 };
