@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <type_traits>
 
-// Only controls reach a form's child list and layout mark, only the form moves a control as the
+// Only controls reach a form's child list and layout request, only the form moves a control as the
 // layout, and only the window system reports to a form.
-static_assert(!std::is_default_constructible_v<ControlAccess>);
-static_assert(!std::is_default_constructible_v<LayoutAccess>);
+static_assert(!std::is_default_constructible_v<Badge<TControl>>);
+static_assert(!std::is_default_constructible_v<Badge<TForm>>);
 static_assert(!std::is_convertible_v<TForm*, FormWindowEvents*>);
 
 namespace {
