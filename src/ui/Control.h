@@ -87,7 +87,8 @@ private:
     // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
     void CaptureAnchorRules(bool fromAnchorsAssignment);
     void RequestParentLayoutIfAnchored();
-    // Stores the bounds and moves the peer; false when they are within the tolerance of the current ones.
+    // Stores the bounds, the size clamped at 0; false, storing nothing, when they are within the
+    // tolerance of the current ones.
     bool StoreBounds(float x, float y, float width, float height);
     void UpdatePeerBounds();
     TPointF ParentClientSize() const noexcept;
