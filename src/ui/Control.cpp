@@ -72,7 +72,7 @@ TControl::~TControl()
 {
     BeginDestroying();
     if (FParent)
-        FParent->RemoveChild(*this, ControlAccess());
+        FParent->RemoveChild(*this, Badge<TControl>());
 }
 
 void TControl::SetPlatformDefault(bool value)
@@ -90,28 +90,20 @@ void TControl::ApplyPlatformDefaultSize()
 
 void TControl::SetBounds(float x, float y, float width, float height)
 {
-    const bool moved = Differs(x, FPosition.X) || Differs(y, FPosition.Y);
-    const bool resized = Differs(width, FSize.Width) || Differs(height, FSize.Height);
-    if (!moved && !resized)
+    if (!StoreBounds(x, y, width, height))
         return;
-    // The layout's own moves keep the rules: their pass is the one running.
-    if (FAnchorMove) {
-        StoreBounds(x, y, width, height);
-        return;
-    }
-    // A move by other code takes new rules at the parent's size, so the pass it marks as needed
-    // keeps it where it was put and places its siblings.
-    ChangeInParent([&] {
-        StoreBounds(x, y, width, height);
-        CaptureAnchorRules(false);
-        MarkParentLayoutIfAnchored();
-    });
+    // The new distances are taken before the peer moves: code that the move runs may ask for a pass,
+    // and that pass must keep this control where it was just put.
+    CaptureAnchorRules(false);
+    UpdatePeerBounds();
+    RequestParentLayoutIfAnchored();
 }
 
-void TControl::SetBoundsByLayout(const TRectF& bounds, LayoutAccess)
+void TControl::SetBoundsByLayout(const TRectF& bounds, Badge<TForm>)
 {
     const ScopedValue anchorMove(FAnchorMove, true);
-    SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    if (StoreBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height))
+        UpdatePeerBounds();
 }
 
 void TControl::SetAnchors(TAnchors value)
@@ -121,33 +113,26 @@ void TControl::SetAnchors(TAnchors value)
     FAnchors = value;
     if (IsLoading())
         return;
-    ChangeInParent([this] {
-        CaptureAnchorRules(true);
-        MarkParentLayoutIfAnchored();
-    });
+    CaptureAnchorRules(true);
+    RequestParentLayoutIfAnchored();
 }
 
-template <class Edit>
-void TControl::ChangeInParent(Edit&& change)
-{
-    if (FParent)
-        FParent->ChangeChild(ControlAccess(), change);
-    else
-        change();
-}
-
-void TControl::MarkParentLayoutIfAnchored() noexcept
+void TControl::RequestParentLayoutIfAnchored()
 {
     if (FParent && FAnchors != TAnchors::Default())
-        FParent->MarkLayoutNeeded(ControlAccess());
+        FParent->RequestLayout(Badge<TControl>());
 }
 
-void TControl::StoreBounds(float x, float y, float width, float height)
+bool TControl::StoreBounds(float x, float y, float width, float height)
 {
+    const bool moved = Differs(x, FPosition.X) || Differs(y, FPosition.Y);
+    const bool resized = Differs(width, FSize.Width) || Differs(height, FSize.Height);
+    if (!moved && !resized)
+        return false;
     FPosition = {x, y};
     FSize.Width = std::max(width, 0.0f);
     FSize.Height = std::max(height, 0.0f);
-    UpdatePeerBounds();
+    return true;
 }
 
 void TControl::CaptureAnchorRules(bool fromAnchorsAssignment)
@@ -189,11 +174,11 @@ void TControl::SetParent(TForm* parent)
         return;
     FPeer.reset();
     if (FParent)
-        FParent->RemoveChild(*this, ControlAccess());
+        FParent->RemoveChild(*this, Badge<TControl>());
     FParent = parent;
     if (!FParent)
         return;
-    FParent->InsertChild(*this, ControlAccess());
+    FParent->InsertChild(*this, Badge<TControl>());
     FPeer = FParent->Window().CreateControl(PeerKind());
     FPeer->SetText(FText);
     UpdatePeerBounds();

@@ -2,6 +2,7 @@
 
 #include "runtime/Component.h"
 #include "ui/Anchors.h"
+#include "ui/Badge.h"
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
 
@@ -11,12 +12,6 @@
 #include <vector>
 
 class TForm;
-
-// Opens the layout's own move of a control to the form alone: only TForm can make one.
-class LayoutAccess {
-    friend class TForm;
-    LayoutAccess() = default;
-};
 
 // The size of a control; with PlatformDefault the control has its kind's default size.
 struct TControlSize {
@@ -42,8 +37,9 @@ class TControl : public TComponent {
     void SetPlatformDefault(bool value);
     TRectF BoundsRect() const noexcept { return {FPosition.X, FPosition.Y, FSize.Width, FSize.Height}; }
 
-    // The one way the layout moves or resizes a control. Changes smaller than 0.001 are ignored;
-    // a negative width or height becomes 0.
+    // A move or resize by code other than the layout: the control takes its new distances to the
+    // parent's edges and, when anchored, asks the parent for a pass that places its siblings. Changes
+    // smaller than 0.001 are ignored; a negative width or height becomes 0.
     void SetBounds(float x, float y, float width, float height);
 
     int TabOrder() const noexcept { return FTabOrder; }
@@ -55,8 +51,9 @@ class TControl : public TComponent {
     TPointF AnchorRules() const noexcept { return FAnchorRules; }
     TPointF OriginalParentSize() const noexcept { return FOriginalParentSize; }
     bool AnchorMove() const noexcept { return FAnchorMove; }
-    // The layout's own move: the rules stay as captured and no pass is asked for.
-    void SetBoundsByLayout(const TRectF& bounds, LayoutAccess);
+    // The layout's own move, by the same tolerance and clamp: the rules stay as captured and no
+    // pass is asked for.
+    void SetBoundsByLayout(const TRectF& bounds, Badge<TForm>);
 
     // The touch gestures the control responds to, by name.
     const std::vector<std::string>& InteractiveGestures() const noexcept { return FInteractiveGestures; }
@@ -89,11 +86,10 @@ protected:
 private:
     // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
     void CaptureAnchorRules(bool fromAnchorsAssignment);
-    // Runs a change of bounds or anchors as one change of the parent's layout.
-    template <class Edit>
-    void ChangeInParent(Edit&& change);
-    void MarkParentLayoutIfAnchored() noexcept;
-    void StoreBounds(float x, float y, float width, float height);
+    void RequestParentLayoutIfAnchored();
+    // Stores the bounds, the size clamped at 0; false, storing nothing, when they are within the
+    // tolerance of the current ones.
+    bool StoreBounds(float x, float y, float width, float height);
     void UpdatePeerBounds();
     TPointF ParentClientSize() const noexcept;
 

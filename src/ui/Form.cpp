@@ -223,7 +223,7 @@ void TForm::ApplyAnchors(TControl& control, int width, int height)
     control.SetBoundsByLayout(AnchorLayout::Place(control.Anchors(), control.AnchorRules(),
                                                   control.OriginalParentSize(), control.BoundsRect(),
                                                   {static_cast<float>(width), static_cast<float>(height)}),
-                              LayoutAccess());
+                              Badge<TForm>());
 }
 
 void TForm::WindowResized(const WindowSizes& sizes)
@@ -286,20 +286,19 @@ TControl* TForm::ChildWithPeer(const NativeControl& peer) const noexcept
     return found == FChildren.end() ? nullptr : *found;
 }
 
-void TForm::InsertChild(TControl& control, ControlAccess)
+void TForm::InsertChild(TControl& control, Badge<TControl>)
 {
     FChildren.push_back(&control);
 }
 
-void TForm::RemoveChild(TControl& control, ControlAccess) noexcept
+void TForm::RemoveChild(TControl& control, Badge<TControl>) noexcept
 {
     std::erase(FChildren, &control);
 }
 
-void TForm::MarkLayoutNeeded(ControlAccess) noexcept
+void TForm::RequestLayout(Badge<TControl>)
 {
-    if (!FDisableAlign)
-        FLayoutNeeded = true;
+    LayoutAtClientSize();
 }
 
 void TForm::LayoutAtClientSize()

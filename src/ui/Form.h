@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/Component.h"
-#include "runtime/ScopedValue.h"
+#include "ui/Badge.h"
 #include "ui/CloseAction.h"
 #include "ui/platform/NativeFormWindow.h"
 
@@ -9,16 +9,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class TControl;
-
-// Opens the form's child-list and layout methods to controls alone: only TControl can make one.
-class ControlAccess {
-    friend class TControl;
-    ControlAccess() = default;
-};
 
 // The target device a stored form was designed for; recorded, never acted on.
 struct TFormFactor {
@@ -82,14 +75,11 @@ class TForm : public TComponent, private FormWindowEvents {
     void LayoutChildren(int width, int height);
 
     // The child list, kept by TControl::SetParent.
-    void InsertChild(TControl& control, ControlAccess);
-    void RemoveChild(TControl& control, ControlAccess) noexcept;
-    // Runs a control's change of bounds or anchors; when the outermost change ends, one pass runs
-    // at the current client size if any change marked the layout as needed.
-    template <class Change>
-    void ChangeChild(ControlAccess, Change&& change);
-    // A mark made while a pass runs is dropped: that pass is placing the children already.
-    void MarkLayoutNeeded(ControlAccess) noexcept;
+    void InsertChild(TControl& control, Badge<TControl>);
+    void RemoveChild(TControl& control, Badge<TControl>) noexcept;
+    // A child moved or re-anchored by code asks for a pass at the current client size; a request
+    // made while a pass runs is dropped, as that pass is placing the children already.
+    void RequestLayout(Badge<TControl>);
 
     TNotifyEvent OnCreate;
     // Fires at the end of the after-construction step and after each pass a change of size runs.
@@ -124,22 +114,10 @@ private:
     std::int64_t FDesignerMasterStyle = 0;
     // The sizes of the last resize event that was not a minimise: the one client size of the form.
     WindowSizes FSizes;
-    // Controls' changes under way, nested; a pass is due when the outermost ends and one was marked.
-    int FChangeDepth = 0;
-    bool FLayoutNeeded = false;
     bool FDescriptionPending = false;
     bool FShownOnce = false;
     bool FClosing = false;
+    // Set while a pass runs: a pass asked for meanwhile, by a child the pass moves or by code that
+    // the move runs, is dropped.
     bool FDisableAlign = false;
 };
-
-template <class Change>
-void TForm::ChangeChild(ControlAccess, Change&& change)
-{
-    {
-        const ScopedValue depth(FChangeDepth, FChangeDepth + 1);
-        change();
-    }
-    if (FChangeDepth == 0 && std::exchange(FLayoutNeeded, false))
-        LayoutAtClientSize();
-}

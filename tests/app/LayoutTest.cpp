@@ -130,24 +130,24 @@ TEST_F(LayoutTest, AMoveByOtherCodeRunsAPassForTheSiblings)
 }
 
 // A change made while another is under way (here by the memo's window-system peer as it moves)
-// only marks; the one pass runs when the outermost change ends.
-TEST_F(LayoutTest, ThePassRunsWhenTheOutermostChangeEnds)
+// asks for its own pass, which runs at once. The memo took its new distances before its peer
+// moved, so that pass keeps it where it was put while it places the siblings.
+TEST_F(LayoutTest, AChangeInsideAnotherRunsAPassThatKeepsBoth)
 {
     TForm1* hidden = nullptr;
     const std::unique_ptr<TForm1> owned(ConstructForm<TForm1>(nullptr, hidden));
     WindowOf(*hidden).UserResize(700, 500);
-    std::vector<TRectF> editDuringChange;
+    std::vector<Placement> duringChange;
     static_cast<HeadlessControl*>(hidden->Memo1->Peer())->SetOnMove([&](const TRectF&) {
         hidden->Button1->SetBounds(400, 8, 80, 22);
-        editDuringChange.push_back(hidden->Edit1->BoundsRect());
+        duringChange.push_back(PlacementOf(*hidden));
     });
     hidden->Memo1->SetBounds(10, 40, 513, 265);
-    ASSERT_EQ(editDuringChange.size(), 1u);
-    EXPECT_EQ(editDuringChange.front(), ExpectedPlacement(529, 312).Edit) << "no pass inside the change";
-    const Placement placed = PlacementOf(*hidden);
-    EXPECT_EQ(placed.Edit, ExpectedPlacement(700, 500).Edit) << "the pass ran at the end";
-    EXPECT_EQ(placed.Memo, (TRectF{10, 40, 513, 265}));
-    EXPECT_EQ(placed.Button, (TRectF{400, 8, 80, 22}));
+    const Placement expected{{10, 40, 513, 265}, ExpectedPlacement(700, 500).Edit, {400, 8, 80, 22}};
+    ASSERT_EQ(duringChange.size(), 1u) << "no pass moved the memo again";
+    EXPECT_EQ(duringChange.front(), expected) << "the inner change's pass ran inside the outer change";
+    EXPECT_EQ(PlacementOf(*hidden), expected);
+    EXPECT_EQ(PeerPlacementOf(*hidden), expected);
 }
 
 TEST_F(LayoutTest, NothingHappensBeforeTheFirstShowing)

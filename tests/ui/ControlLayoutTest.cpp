@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <type_traits>
 
-// Only controls reach a form's child list and layout mark, only the form moves a control as the
+// Only controls reach a form's child list and layout request, only the form moves a control as the
 // layout, and only the window system reports to a form.
-static_assert(!std::is_default_constructible_v<ControlAccess>);
-static_assert(!std::is_default_constructible_v<LayoutAccess>);
+static_assert(!std::is_default_constructible_v<Badge<TControl>>);
+static_assert(!std::is_default_constructible_v<Badge<TForm>>);
 static_assert(!std::is_convertible_v<TForm*, FormWindowEvents*>);
 
 namespace {
@@ -187,6 +187,39 @@ TEST_F(ControlLayoutTest, APassRequestedDuringAPassIsDropped)
     form->LayoutChildren(150, 260);
     EXPECT_EQ(nestedMoves, 1);
     EXPECT_EQ(control->BoundsRect(), (TRectF{10, 20, 80, 100}));
+}
+
+// Code that the layout's move of a control runs may move that control again: the move is stored,
+// but the rules stay those the layout placed it by.
+TEST_F(ControlLayoutTest, AMoveRunByTheLayoutsOwnMoveKeepsTheRules)
+{
+    control->SetAnchors(Of({akLeft, akTop, akRight, akBottom}));
+    std::vector<bool> anchorMoveSeen;
+    static_cast<HeadlessControl*>(control->Peer())->SetOnMove([&](const TRectF&) {
+        anchorMoveSeen.push_back(control->AnchorMove());
+        if (anchorMoveSeen.size() == 1)
+            control->SetBounds(0, 0, 5, 5);
+    });
+    form->LayoutChildren(150, 260);
+    EXPECT_EQ(anchorMoveSeen, (std::vector<bool>{true, true}));
+    EXPECT_EQ(control->BoundsRect(), (TRectF{0, 0, 5, 5}));
+    EXPECT_EQ(control->AnchorRules(), (TPointF{30, 40}));
+    EXPECT_EQ(control->OriginalParentSize(), (TPointF{100, 200}));
+    EXPECT_FALSE(control->AnchorMove());
+}
+
+// An assignment captures at the current client size and asks for a pass there: a sibling whose
+// rules were taken at another size is placed, the assigned control stays.
+TEST_F(ControlLayoutTest, AnAnchorsAssignmentRunsAPassForTheSiblings)
+{
+    auto* sibling = AddControl<TEdit>({10, 100, 80, 50});
+    sibling->SetAnchors(Of({akLeft, akTop, akRight, akBottom}));
+    form->SetClientWidth(150);
+    ASSERT_EQ(sibling->BoundsRect(), (TRectF{10, 100, 80, 50})) << "a size set in code runs no pass";
+    control->SetAnchors(Of({akTop, akRight}));
+    EXPECT_EQ(control->BoundsRect(), (TRectF{10, 20, 30, 40}));
+    EXPECT_EQ(sibling->BoundsRect(), (TRectF{10, 100, 130, 50}));
+    EXPECT_EQ(PeerBounds(*sibling), sibling->BoundsRect());
 }
 
 TEST_F(ControlLayoutTest, ButtonHasThePlatformDefaultSizeUntilToldOtherwise)
