@@ -1,26 +1,46 @@
 #include "runtime/ThrowSite.h"
 
-#include <cxxabi.h>
+#include <cstring>
+#include <exception>
 
 namespace {
 
 struct ThrowSite {
+    const void* Object = nullptr;
     const std::type_info* Type = nullptr;
     const void* Address = nullptr;
 };
 
-// The program raises exceptions on its GUI thread only.
-ThrowSite lastThrow;
+thread_local ThrowSite lastThrow;
+
+// The C++ runtime's exception pointer is the address of the thrown object it refers to.
+const void* ThrownObject(const std::exception_ptr& exception) noexcept
+{
+    static_assert(sizeof exception == sizeof(void*));
+    const void* object = nullptr;
+    std::memcpy(&object, static_cast<const void*>(&exception), sizeof object);
+    return object;
+}
 
 } // namespace
 
-void RecordThrowSite(const std::type_info* type, const void* address) noexcept
+void RecordThrowSite(const void* object, const std::type_info* type, const void* address) noexcept
 {
-    lastThrow = {type, address};
+    lastThrow = {object, type, address};
+}
+
+void EndOfHandler() noexcept
+{
+    if (lastThrow.Object && std::uncaught_exceptions() == 0 && !std::current_exception())
+        lastThrow = {};
 }
 
 const void* CurrentThrowSite() noexcept
 {
-    const std::type_info* current = abi::__cxa_current_exception_type();
-    return current && lastThrow.Type && *current == *lastThrow.Type ? lastThrow.Address : nullptr;
+    if (!lastThrow.Object)
+        return nullptr;
+    // The object, not only its type: a later throw that the hook missed must not take an older
+    // throw's address.
+    const std::exception_ptr current = std::current_exception();
+    return current && ThrownObject(current) == lastThrow.Object ? lastThrow.Address : nullptr;
 }
