@@ -1,17 +1,33 @@
 #include "runtime/ThrowSite.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
+#include <mutex>
+#include <utility>
 
 namespace {
 
 struct ThrowSite {
     const void* Object = nullptr;
-    const std::type_info* Type = nullptr;
     const void* Address = nullptr;
+    ThrownDestructor Destroy = nullptr;
 };
 
-thread_local ThrowSite lastThrow;
+// One record per thrown object alive anywhere: a handler may keep one in an exception_ptr and
+// another thread may rethrow or free it. A fixed table, because recording must not allocate (and
+// so throw) inside the throw itself; only nested or kept exceptions are alive at once.
+constexpr std::size_t kMaxLiveThrows = 32;
+
+std::mutex sitesLock;
+std::array<ThrowSite, kMaxLiveThrows> sites;
+
+ThrowSite* Find(const void* object) noexcept
+{
+    auto found = std::find_if(sites.begin(), sites.end(), [object](const ThrowSite& site) { return site.Object == object; });
+    return found == sites.end() ? nullptr : &*found;
+}
 
 // The C++ runtime's exception pointer is the address of the thrown object it refers to.
 const void* ThrownObject(const std::exception_ptr& exception) noexcept
@@ -24,23 +40,31 @@ const void* ThrownObject(const std::exception_ptr& exception) noexcept
 
 } // namespace
 
-void RecordThrowSite(const void* object, const std::type_info* type, const void* address) noexcept
+bool RecordThrowSite(const void* object, const void* address, ThrownDestructor destroy) noexcept
 {
-    lastThrow = {object, type, address};
+    const std::lock_guard lock(sitesLock);
+    ThrowSite* free = Find(nullptr);
+    if (!free)
+        return false;
+    *free = {object, address, destroy};
+    return true;
 }
 
-void EndOfHandler() noexcept
+ThrownDestructor ForgetThrowSite(const void* object) noexcept
 {
-    if (lastThrow.Object && std::uncaught_exceptions() == 0 && !std::current_exception())
-        lastThrow = {};
+    const std::lock_guard lock(sitesLock);
+    ThrowSite* site = Find(object);
+    if (!site)
+        return nullptr;
+    return std::exchange(*site, {}).Destroy;
 }
 
 const void* CurrentThrowSite() noexcept
 {
-    if (!lastThrow.Object)
-        return nullptr;
-    // The object, not only its type: a later throw that the hook missed must not take an older
-    // throw's address.
     const std::exception_ptr current = std::current_exception();
-    return current && ThrownObject(current) == lastThrow.Object ? lastThrow.Address : nullptr;
+    if (!current)
+        return nullptr;
+    const std::lock_guard lock(sitesLock);
+    const ThrowSite* site = Find(ThrownObject(current));
+    return site ? site->Address : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -85,6 +86,26 @@ TEST(ThrowSiteTest, AThrowTheHookMissedHasNoSite)
     }
     EXPECT_EQ(SiteOfAMissedThrow(), nullptr) << "after the handler of an earlier throw";
     EXPECT_EQ(CurrentThrowSite(), nullptr) << "outside any handler";
+}
+
+// A handler may keep the exception and rethrow it later, as the event loop does with what a
+// callback threw: the site lasts as long as the object.
+TEST(ThrowSiteTest, AKeptExceptionKeepsItsSite)
+{
+    std::exception_ptr kept;
+    const void* site = nullptr;
+    try {
+        RaiseInt();
+    } catch (...) {
+        kept = std::current_exception();
+        site = CurrentThrowSite();
+    }
+    ASSERT_NE(site, nullptr);
+    try {
+        std::rethrow_exception(kept);
+    } catch (int) {
+        EXPECT_EQ(CurrentThrowSite(), site);
+    }
 }
 
 } // namespace
