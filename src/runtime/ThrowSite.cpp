@@ -1,26 +1,70 @@
 #include "runtime/ThrowSite.h"
 
-#include <cxxabi.h>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <utility>
 
 namespace {
 
 struct ThrowSite {
-    const std::type_info* Type = nullptr;
+    const void* Object = nullptr;
     const void* Address = nullptr;
+    ThrownDestructor Destroy = nullptr;
 };
 
-// The program raises exceptions on its GUI thread only.
-ThrowSite lastThrow;
+// One record per thrown object alive anywhere: a handler may keep one in an exception_ptr and
+// another thread may rethrow or free it. A fixed table, because recording must not allocate (and
+// so throw) inside the throw itself; only nested or kept exceptions are alive at once.
+constexpr std::size_t kMaxLiveThrows = 32;
+
+std::mutex sitesLock;
+std::array<ThrowSite, kMaxLiveThrows> sites;
+
+ThrowSite* Find(const void* object) noexcept
+{
+    auto found = std::find_if(sites.begin(), sites.end(), [object](const ThrowSite& site) { return site.Object == object; });
+    return found == sites.end() ? nullptr : &*found;
+}
+
+// The C++ runtime's exception pointer is the address of the thrown object it refers to.
+const void* ThrownObject(const std::exception_ptr& exception) noexcept
+{
+    static_assert(sizeof exception == sizeof(void*));
+    const void* object = nullptr;
+    std::memcpy(&object, static_cast<const void*>(&exception), sizeof object);
+    return object;
+}
 
 } // namespace
 
-void RecordThrowSite(const std::type_info* type, const void* address) noexcept
+bool RecordThrowSite(const void* object, const void* address, ThrownDestructor destroy) noexcept
 {
-    lastThrow = {type, address};
+    const std::lock_guard lock(sitesLock);
+    ThrowSite* free = Find(nullptr);
+    if (!free)
+        return false;
+    *free = {object, address, destroy};
+    return true;
+}
+
+ThrownDestructor ForgetThrowSite(const void* object) noexcept
+{
+    const std::lock_guard lock(sitesLock);
+    ThrowSite* site = Find(object);
+    if (!site)
+        return nullptr;
+    return std::exchange(*site, {}).Destroy;
 }
 
 const void* CurrentThrowSite() noexcept
 {
-    const std::type_info* current = abi::__cxa_current_exception_type();
-    return current && lastThrow.Type && *current == *lastThrow.Type ? lastThrow.Address : nullptr;
+    const std::exception_ptr current = std::current_exception();
+    if (!current)
+        return nullptr;
+    const std::lock_guard lock(sitesLock);
+    const ThrowSite* site = Find(ThrownObject(current));
+    return site ? site->Address : nullptr;
 }

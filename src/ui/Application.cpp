@@ -5,6 +5,7 @@
 #include "runtime/ThrowSite.h"
 #include "ui/ErrorText.h"
 #include "ui/Form.h"
+#include "ui/MessageDialog.h"
 #include "ui/StandardControls.h"
 
 #include <algorithm>
@@ -226,10 +227,8 @@ void TApplication::ShowException(const Exception& E)
         RunOnGuiThread([this, &E] { ShowException(E); });
         return;
     }
-    if (FActiveForm)
-        FPlatform.Dialogs().ShowMessageBox("Error", ErrorBoxText(E), DialogIcon::Error, &FActiveForm->Window());
-    else
-        FPlatform.Dialogs().ShowApplicationMessageBox("Error", ErrorBoxText(E), DialogIcon::Error);
+    MessageDialog(FPlatform.Dialogs(), FActiveForm ? &FActiveForm->Window() : nullptr, ErrorBoxText(E), mtError,
+                  {mbOK}, mbOK);
 }
 
 void TApplication::FormDestroyed(const TForm& form) noexcept

@@ -2,7 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdint>
 #include <functional>
+#include <string>
+
+// Outside the anonymous namespace, so that it is in the dynamic symbol table for dladdr.
+void ThrowForeignObject();
+[[gnu::noinline]] void ThrowForeignObject()
+{
+    throw std::runtime_error("raised in ThrowForeignObject");
+}
 
 namespace {
 using testing::Matcher;
@@ -140,4 +152,31 @@ INSTANTIATE_TEST_SUITE_P(Messages, ReportingTest, testing::ValuesIn(kReportCases
                                      c = '_';
                              return name;
                          });
+}
+
+// The generic report names where the object was raised, inside the function that threw it, not
+// where the application caught it.
+TEST_F(ProgramFixture, GenericReportNamesAnAddressInsideTheRaisingFunction)
+{
+    platform.Queue().AddScriptStep([&] {
+        Form1->Button1->OnClick = [](TObject*) { ThrowForeignObject(); };
+        platform.PostClick(500, 19);
+        platform.PostClose();
+    });
+    EXPECT_EQ(RunApp(), 0);
+
+    const std::vector<MessageBoxRecord>& shown = platform.Boxes().Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string& text = shown.front().Text;
+    const std::size_t at = text.find(" at ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const auto reported = static_cast<std::uintptr_t>(std::stoull(text.substr(at + 4), nullptr, 16));
+
+    Dl_info info{};
+    void* entry = nullptr;
+    ASSERT_NE(dladdr1(reinterpret_cast<const void*>(reported), &info, &entry, RTLD_DL_SYMENT), 0) << text;
+    ASSERT_NE(entry, nullptr);
+    const auto start = reinterpret_cast<std::uintptr_t>(info.dli_saddr);
+    EXPECT_EQ(start, reinterpret_cast<std::uintptr_t>(&ThrowForeignObject)) << text;
+    EXPECT_LT(reported - start, static_cast<const ElfW(Sym)*>(entry)->st_size) << text;
 }

@@ -6,6 +6,12 @@
 
 namespace {
 
+// A named function, so that the test can find where the generic report says the object was raised.
+[[gnu::noinline]] void ThrowForeignObject()
+{
+    throw std::runtime_error("not an Exception");
+}
+
 const PublishedMethod kThrowingFormMethods[] = {
     {"FormCreate",
      [](TObject& instance) -> TNotifyEvent {
@@ -31,7 +37,7 @@ void TThrowingForm::FormCreate(TObject* Sender)
         return;
     case Failure::ForeignObjectInClickHandler:
         TForm1::FormCreate(Sender);
-        Button1->OnClick = [](TObject*) { throw std::runtime_error("not an Exception"); };
+        Button1->OnClick = [](TObject*) { ThrowForeignObject(); };
         return;
     case Failure::InChangeHandlers:
         TForm1::FormCreate(Sender);

@@ -2,12 +2,30 @@
 no main window, exit code 0 after OK) and in a click handler (box, window still usable)."""
 
 import os
+import re
+import subprocess
 import unittest
 
 from desktop import TITLE, Desktop, control_named, wait_for
 
 PROGRAM = os.environ["ANCHORDEMO_THROWING"]
 APPLICATION = os.path.basename(PROGRAM)
+
+
+def function_range(pid, program, name):
+    """Where the running program's function `name` lies: its symbol's offset and size (nm) from the
+    address at which the program's file is mapped."""
+    path = os.path.realpath(program)
+    with open(f"/proc/{pid}/maps") as maps:
+        base = next(int(fields[0].split("-")[0], 16) for fields in map(str.split, maps)
+                    if len(fields) >= 6 and fields[5] == path and int(fields[2], 16) == 0)
+    symbols = subprocess.run(["nm", "-C", "-S", "--defined-only", path], check=True,
+                             capture_output=True, text=True).stdout
+    for value, size, symbol in re.findall(r"^([0-9a-f]+) ([0-9a-f]+) \w (.*)$", symbols, re.MULTILINE):
+        if symbol.endswith(name):
+            start = base + int(value, 16)
+            return start, start + int(size, 16)
+    raise AssertionError(f"{name} is not among the symbols of {path}")
 
 
 class ErrorReportTest(unittest.TestCase):
@@ -73,6 +91,10 @@ class ErrorReportTest(unittest.TestCase):
         labels, _ = self.box_text("Application Error")
         sentence = f"Exception std::runtime_error in module {APPLICATION} at "
         self.assertTrue(any(label.startswith(sentence) for label in labels), labels)
+        # The address is where the object was raised, inside the function that threw it.
+        address = int(re.search(r" at ([0-9A-F]+)\.", "\n".join(labels)).group(1), 16)
+        start, end = function_range(program.pid, PROGRAM, "ThrowForeignObject()")
+        self.assertTrue(start <= address < end, f"{address:#x} outside ThrowForeignObject at {start:#x}-{end:#x}")
         # A standard exception's own text follows the sentence.
         self.assertIn("not an Exception", "\n".join(labels))
         self.dismiss("Application Error")
