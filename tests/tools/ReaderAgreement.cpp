@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,15 +81,14 @@ bool RefusesAnInheritedRecord(std::string_view refusal)
 
 Verdicts JudgeDescription(std::string_view text)
 {
+    CheckedDescription checked = ParseAndCheck(text, StandardContext());
     std::vector<std::uint8_t> bytes;
     try {
         bytes = Compile(text);
     } catch (const EFilerError& error) {
-        return {.Checked = ParseAndCheck(text, StandardContext()),
-                .BuildRefusal = error.Message(),
-                .ReaderRefusal = error.Message()};
+        return {.Checked = std::move(checked), .BuildRefusal = error.Message(), .ReaderRefusal = error.Message()};
     }
-    return JudgeCompiled(ParseAndCheck(text, StandardContext()), bytes);
+    return JudgeCompiled(std::move(checked), bytes);
 }
 
 Verdicts JudgeCompiled(CheckedDescription checked, std::span<const std::uint8_t> bytes)
