@@ -267,8 +267,28 @@ void TForm::WindowActivated()
 {
     // A form that owns the active form is still shown while it frees it, and the window system may
     // activate it then; a form being destroyed must not become the application's active form.
-    if (Application && !IsDestroying())
+    if (IsDestroying())
+        return;
+    if (Application)
         Application->FormActivated(*this);
+    HandleEvent([this] {
+        TControl* remembered = FFocusedWhileInactive;
+        if (remembered && remembered->Peer() && !FocusedControl())
+            remembered->Peer()->SetFocus();
+    });
+}
+
+void TForm::WindowDeactivated()
+{
+    RememberFocus();
+}
+
+void TForm::RememberFocus()
+{
+    // A box or a hide may have taken the focus before the deactivation is reported: the earlier
+    // note is kept then.
+    if (TControl* focused = FocusedControl())
+        FFocusedWhileInactive = focused;
 }
 
 void TForm::ControlChanged(NativeControl& control)
@@ -294,6 +314,8 @@ void TForm::InsertChild(TControl& control, Badge<TControl>)
 void TForm::RemoveChild(TControl& control, Badge<TControl>) noexcept
 {
     std::erase(FChildren, &control);
+    if (FFocusedWhileInactive == &control)
+        FFocusedWhileInactive = nullptr;
 }
 
 void TForm::RequestLayout(Badge<TControl>)

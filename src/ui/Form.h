@@ -70,6 +70,9 @@ class TForm : public TComponent, private FormWindowEvents {
     const std::vector<TControl*>& Children() const noexcept { return FChildren; }
     TControl* ControlAt(float x, float y) const noexcept;
     TControl* FocusedControl() const;
+    // Notes the focused control, to be given the focus back at the next activation; the note stays
+    // when no control has the focus.
+    void RememberFocus();
 
     // The layout pass: places every anchored child for a client area of width x height.
     void LayoutChildren(int width, int height);
@@ -93,6 +96,7 @@ private:
     void TabPressed(bool backward) override;
     void ControlClicked(NativeControl& control) override;
     void WindowActivated() override;
+    void WindowDeactivated() override;
     void ControlChanged(NativeControl& control) override;
 
     // Places one child by its anchor rules for a client area of width x height.
@@ -120,4 +124,7 @@ private:
     // Set while a pass runs: a pass asked for meanwhile, by a child the pass moves or by code that
     // the move runs, is dropped.
     bool FDisableAlign = false;
+    // The control that had the focus when the window was last deactivated; it gets the focus back
+    // when the window is activated with no control focused.
+    TControl* FFocusedWhileInactive = nullptr;
 };

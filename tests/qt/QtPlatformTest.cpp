@@ -45,6 +45,8 @@ struct RecordingEvents final : FormWindowEvents {
     void TabPressed(bool backward) override { tabs.push_back(backward); }
     void ControlClicked(NativeControl& control) override { clicks.push_back(&control); }
     void ControlChanged(NativeControl& control) override { changes.push_back(&control); }
+    void WindowActivated() override {}
+    void WindowDeactivated() override {}
     std::vector<NativeControl*> changes;
 };
 

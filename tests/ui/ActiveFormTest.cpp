@@ -140,6 +140,7 @@ struct ActivationEvents final : FormWindowEvents {
     void TabPressed(bool) override {}
     void ControlClicked(NativeControl&) override {}
     void ControlChanged(NativeControl&) override {}
+    void WindowDeactivated() override {}
     void WindowActivated() override
     {
         if (throwOnActivation)

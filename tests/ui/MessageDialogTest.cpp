@@ -15,6 +15,8 @@ struct IgnoredEvents final : FormWindowEvents {
     void TabPressed(bool) override {}
     void ControlClicked(NativeControl&) override {}
     void ControlChanged(NativeControl&) override {}
+    void WindowActivated() override {}
+    void WindowDeactivated() override {}
 };
 
 // The error box: titled and marked by its type, owned as asked, modal until the user dismisses it.

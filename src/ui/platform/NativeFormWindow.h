@@ -24,8 +24,12 @@ public:
     virtual void TabPressed(bool backward) = 0;
     // A native control's own click (a pressed button).
     virtual void ControlClicked(NativeControl& control) = 0;
-    // The window became the active one (where the platform reports activation).
-    virtual void WindowActivated() {}
+    // The window became the active one and its controls take the keyboard again: after a switch
+    // from another window or program, after a box it owned, after a restore from the minimised state.
+    virtual void WindowActivated() = 0;
+    // The window lost the activation, or is about to lose it to a box, a hide or a minimise that
+    // takes the focus from its controls first.
+    virtual void WindowDeactivated() = 0;
     // The user changed the text of a text box; a change made through NativeControl::SetText is not reported.
     virtual void ControlChanged(NativeControl& control) = 0;
 };
