@@ -39,6 +39,9 @@ endforeach()
 if(NOT CMAKE_CROSSCOMPILING)
   list(APPEND sdk_targets formc)
 endif()
+if(TARGET formc-preview)
+  list(APPEND sdk_targets formc-preview)
+endif()
 install(TARGETS ${sdk_targets} EXPORT AnchorDemoTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT sdk EXCLUDE_FROM_ALL
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT sdk EXCLUDE_FROM_ALL

@@ -104,7 +104,12 @@ void TForm::ReadStoredDescription()
     const auto description = ApplicationPlatform().FindDataResource(ClassName());
     if (!description)
         throw EResNotFound(FormatMessage(kResourceNotFoundFormat, ClassName()));
-    ComponentReader::Read(*description, *this, [](TComponent& child, TComponent& parent) {
+    ReadDescription(*description);
+}
+
+void TForm::ReadDescription(std::span<const std::uint8_t> bytes)
+{
+    ComponentReader::Read(bytes, *this, [](TComponent& child, TComponent& parent) {
         auto* control = dynamic_cast<TControl*>(&child);
         if (!control || !parent.ClassInfo().CanHoldChildren())
             throw EReadError(std::string(child.ClassName()) + " cannot be placed in " +

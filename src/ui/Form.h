@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ class TForm : public TComponent, private FormWindowEvents {
 
     // Reads the stored description named after the class, if the Create constructor asked for it.
     void ReadStoredDescription();
+    // Reads a compiled description into the form: its properties, and its children placed on it. A
+    // form that failed to read one is still loading; a description read afterwards completes it.
+    void ReadDescription(std::span<const std::uint8_t> bytes);
     // Runs once after construction: a layout pass, then OnCreate, then OnResize.
     void AfterConstruction();
 

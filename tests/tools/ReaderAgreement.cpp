@@ -1,9 +1,9 @@
 #include "ReaderAgreement.h"
 
 #include "DescriptionCases.h"
+#include "DescribedClass.h"
 
 #include "platform/headless/HeadlessPlatform.h"
-#include "runtime/ClassInfo.h"
 #include "runtime/Exception.h"
 #include "runtime/ScopedValue.h"
 #include "streaming/FormTextParser.h"
@@ -11,7 +11,6 @@
 #include "streaming/ObjectStreamWriter.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
-#include "ui/StandardControls.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,34 +19,15 @@
 #include <vector>
 
 namespace {
-// A form of the class the description names, with the class information formc generates for it:
-// a published field for each named component, a published method for each method an event names.
+// A form of the class the description names, with the class information formc generates for it.
 class TDescribedForm : public TForm {
 public:
-    TDescribedForm(TComponent* owner, const FormNames& names) : TForm(owner), FNames(names)
-    {
-        for (const NamedField& field : FNames.Fields) {
-            const auto sameClass = [&](const TClassInfo* c) { return c->Name == field.Class; };
-            const auto known = std::ranges::find_if(StandardControlClasses(), sameClass);
-            if (known != StandardControlClasses().end())
-                FFields.push_back({field.Name, *known, [](TObject&, TComponent*) {}});
-        }
-        for (const NamedMethod& method : FNames.Methods) {
-            const auto sameName = [&](const PublishedMethod& m) { return m.Name == method.Name; };
-            if (std::ranges::none_of(FMethods, sameName))
-                FMethods.push_back({method.Name, [](TObject&) -> TNotifyEvent { return [](TObject*) {}; }});
-        }
-        FInfo = {.Name = FNames.Class, .Parent = &TForm::ClassInfoData, .Fields = FFields, .Methods = FMethods};
-    }
+    TDescribedForm(TComponent* owner, const FormNames& names) : TForm(owner), FClass(names) {}
 
-    const TClassInfo& ClassInfo() const noexcept override { return FInfo; }
+    const TClassInfo& ClassInfo() const noexcept override { return FClass.Info(); }
 
 private:
-    // The views in the tables below point into this copy.
-    const FormNames FNames;
-    std::vector<PublishedField> FFields;
-    std::vector<PublishedMethod> FMethods;
-    TClassInfo FInfo;
+    const DescribedClass FClass;
 };
 
 // The bytes formc compile writes for the text, or why it writes none.

@@ -13,14 +13,18 @@
 #include "ui/StandardControls.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,6 +32,7 @@ constexpr std::string_view kUsage = "usage: formc compile [--root-base <class>] 
                                     "       formc classinfo [--root-base <class>] <in.form> <form.h> <out.cpp>\n"
                                     "       formc print <in.bin>\n"
                                     "       formc classes\n"
+                                    "       formc preview <in.form>\n"
                                     "       formc --help\n";
 
 int Usage()
@@ -50,7 +55,9 @@ int Help()
                  "in form.h); compiling it checks that the class declares each component as a field of its\n"
                  "class and each method an event names as a handler, and fails at the description's place.\n"
                  "print writes a stream back as text. classes lists the classes and the properties the\n"
-                 "check knows.\n"
+                 "check knows. preview shows the description in a window, its events bound to nothing, and\n"
+                 "shows it again each time the file is saved; while the file has problems the window lists\n"
+                 "them with their places.\n"
                  "\n"
                  "  object Form2: TForm2          the root: a class derived from --root-base (default TForm)\n"
                  "    Caption = 'Settings'        a string; also 12, 8.5, True, False, nil, [akLeft, akTop]\n"
@@ -194,6 +201,22 @@ int WriteClassInfo(const CompileRequest& request)
     return 0;
 }
 
+// The preview is a program of its own beside formc, so that formc itself needs no window system.
+int Preview(const char* formc, const std::string& input)
+{
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        self = formc;
+    const std::filesystem::path preview = self.parent_path() / "formc-preview";
+    if (!std::filesystem::exists(preview))
+        throw Exception("preview needs " + preview.string() + ", which this build or installation lacks");
+    const std::string program = preview.string();
+    char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(input.c_str()), nullptr};
+    execv(program.c_str(), arguments);
+    throw Exception("cannot start " + program + ": " + std::generic_category().message(errno));
+}
+
 int Print(const std::string& input)
 {
     const std::string bytes = ReadFile(input);
@@ -221,6 +244,8 @@ int main(int argc, char** argv)
         }
         if (args.size() == 1 && args[0] == "classes")
             return ListClasses();
+        if (args.size() == 2 && args[0] == "preview")
+            return Preview(argv[0], args[1]);
         if (args.size() == 2 && args[0] == "print") {
             file = args[1];
             return Print(file);

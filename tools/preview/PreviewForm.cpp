@@ -1,0 +1,126 @@
+#include "PreviewForm.h"
+
+#include "DescriptionCheck.h"
+
+#include "runtime/Exception.h"
+#include "streaming/ObjectStreamWriter.h"
+#include "ui/Application.h"
+#include "ui/Memo.h"
+#include "ui/StandardControls.h"
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace {
+constexpr auto kPollInterval = std::chrono::milliseconds(200);
+constexpr int kProblemsWidth = 560;
+constexpr int kProblemsHeight = 200;
+
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw Exception("cannot open " + file.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<TPreviewForm::FileStamp> StampOf(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    const auto size = error ? 0 : std::filesystem::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    return TPreviewForm::FileStamp{written, size};
+}
+}
+
+const TClassInfo TPreviewForm::ClassInfoData = ClassInfoFor<TPreviewForm>();
+std::filesystem::path TPreviewForm::CommandLineFile;
+
+TPreviewForm::TPreviewForm(TComponent* owner, std::filesystem::path file) : TForm(owner, 0), FFile(std::move(file))
+{
+    // Taken before the first reading, so that a version saved meanwhile is read again.
+    const std::optional<FileStamp> read = StampOf(FFile);
+    Reload();
+    FWatcher = std::jthread([this, read](std::stop_token stop) { WatchFile(stop, read); });
+}
+
+TPreviewForm::~TPreviewForm()
+{
+    // No reload the watcher queued may run on a form being destroyed.
+    if (Application)
+        Application->WaitForThread(FWatcher);
+}
+
+const TClassInfo& TPreviewForm::ClassInfo() const noexcept
+{
+    return FClass ? FClass->Info() : ClassInfoData;
+}
+
+void TPreviewForm::Reload()
+{
+    const std::string name = FFile.string();
+    try {
+        ShowDescription(ReadText(FFile));
+    } catch (const Exception& error) {
+        ShowProblems(name + ": error: " + error.Message());
+    }
+}
+
+void TPreviewForm::ShowDescription(const std::string& text)
+{
+    const CheckContext context{.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
+    const CheckedDescription checked = ParseAndCheck(text, context);
+    if (!checked.Problems.empty()) {
+        std::string lines;
+        for (const DescriptionProblem& problem : checked.Problems)
+            lines += FormatProblem(FFile.string(), problem) + "\n";
+        ShowProblems(lines);
+        return;
+    }
+    RemoveComponents();
+    FClass = std::make_unique<DescribedClass>(checked.Names);
+    // A caption the description leaves out is the bare form's.
+    SetCaption("");
+    ReadDescription(ObjectStreamWriter::Write(checked.Tree));
+}
+
+void TPreviewForm::ShowProblems(const std::string& lines)
+{
+    RemoveComponents();
+    FClass.reset();
+    SetCaption(FFile.filename().string() + " has errors");
+    if (ClientWidth() < 1 || ClientHeight() < 1) {
+        SetClientWidth(kProblemsWidth);
+        SetClientHeight(kProblemsHeight);
+    }
+    auto* problems = new TMemo(this);
+    problems->SetParent(this);
+    problems->SetBounds(0, 0, static_cast<float>(ClientWidth()), static_cast<float>(ClientHeight()));
+    problems->SetAnchors(TAnchors::Default().Include(akRight).Include(akBottom));
+    problems->SetText(lines);
+}
+
+void TPreviewForm::RemoveComponents()
+{
+    while (!Components().empty())
+        delete Components().front();
+}
+
+void TPreviewForm::WatchFile(std::stop_token stop, std::optional<FileStamp> seen)
+{
+    while (!stop.stop_requested()) {
+        std::this_thread::sleep_for(kPollInterval);
+        const std::optional<FileStamp> now = StampOf(FFile);
+        if (now == seen)
+            continue;
+        seen = now;
+        if (!Application->QueueOnGuiThread([this] { Reload(); }))
+            return;
+    }
+}
