@@ -136,7 +136,7 @@ bool HeadlessPlatform::WindowActivated(HeadlessWindow& window)
 void HeadlessPlatform::DeactivateActiveWindow()
 {
     if (HeadlessWindow* previous = std::exchange(active_, nullptr))
-        previous->Deactivate();
+        previous->ActivationTaken();
 }
 
 HeadlessWindow* HeadlessPlatform::BoxOpened()

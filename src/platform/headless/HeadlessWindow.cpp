@@ -148,9 +148,9 @@ void HeadlessWindow::Activate()
     events_.WindowActivated();
 }
 
-void HeadlessWindow::Deactivate()
+void HeadlessWindow::ActivationTaken()
 {
-    // Reported while the control still has the focus; the focus goes whatever the form does.
+    // The focus goes whatever the form does.
     try {
         events_.WindowDeactivated();
     } catch (...) {
@@ -186,7 +186,6 @@ void HeadlessWindow::Type(std::string_view utf8)
 
 void HeadlessWindow::ClickAt(TPointF point)
 {
-    // The click activates the window first, and then its control takes the focus.
     Activate();
     HeadlessControl* target = ControlAt(point);
     if (!target || !Active())

@@ -56,12 +56,10 @@ public:
     // lost the activation. A minimised window is restored, as its task-bar button does. A hidden
     // window cannot be reached, and activating the active window changes nothing.
     void Activate();
-    // The window system takes the activation away (another window or program, a box, a minimise).
-    void Deactivate();
     void PressTab(bool backward);
     void Type(std::string_view utf8);
-    // A mouse click at a point of the client area: the topmost control there takes the focus,
-    // and a button reports its click.
+    // A mouse click at a point of the client area: the click activates the window, the topmost
+    // control there takes the focus, and a button reports its click.
     void ClickAt(TPointF point);
 
     const std::string& Caption() const noexcept { return caption_; }
@@ -80,6 +78,9 @@ public:
     // A control of a window that is not the active one cannot take the focus.
     void SetFocusedControl(HeadlessControl& control) noexcept;
     bool Active() const noexcept;
+    // The platform moved the activation away (to another window or program, a box, or for a
+    // minimise or hide): the form is told while its control still has the focus, then the focus goes.
+    void ActivationTaken();
 
 private:
     ClientSize FramePixels() const noexcept;
