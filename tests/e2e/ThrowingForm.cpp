@@ -52,13 +52,14 @@ void TThrowingForm::FormCreate(TObject* Sender)
         return;
     case Failure::None:
         TForm1::FormCreate(Sender);
-        // Taken first, so that the second form, created with the same handler, shows no third. The
+        // Taken first, so that the second form, created with the same handler, makes no third. The
         // main form owns it: the application already owns a component of its stored name.
         if (const std::string caption = std::exchange(SecondCaption, {}); !caption.empty()) {
             TThrowingForm* second = nullptr;
             ConstructForm<TThrowingForm>(this, second);
             second->SetCaption(caption);
-            second->Show();
+            Button1->OnClick = [second](TObject*) { second->Show(); };
+            second->Button1->OnClick = [second](TObject*) { second->Close(); };
         }
         return;
     }

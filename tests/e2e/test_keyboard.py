@@ -96,9 +96,9 @@ class KeyboardTest(ProgramTestCase):
 
 
 class TwoFormsTest(ProgramTestCase):
-    """The main form and a second one beside it: the user focuses a control in each and switches
-    between them with the window manager; each form gets its own control's focus back, and typed
-    text lands there."""
+    """The main form and a second one that its button shows: the user focuses a control in each and
+    switches between them with the window manager; each form gets its own control's focus back, and
+    typed text lands there."""
 
     PROGRAM = os.environ["ANCHORDEMO_THROWING"]
     SECOND = "Second form"
@@ -106,9 +106,11 @@ class TwoFormsTest(ProgramTestCase):
 
     def setUp(self):
         super().setUp()
+        self.desktop.activate(self.window)
+        x, y, width, height = control_named(self.controls(self.TITLE), "button")["extents"]
+        self.desktop.click(x + width // 2, y + height // 2)
         self.second = self.desktop.find_window(self.SECOND)
-        self.controls_of_both = wait_for(lambda: len(self.controls()) == 6 and self.controls(),
-                                         what="the controls of both forms")
+        wait_for(lambda: len(self.controls()) == 6, what="the controls of both forms")
 
     def switch_to(self, window):
         self.desktop.activate(window)
@@ -120,33 +122,34 @@ class TwoFormsTest(ProgramTestCase):
     def test_each_form_gets_its_focused_control_back(self):
         main, second = self.TITLE, self.SECOND
         self.switch_to(self.window)
+        self.wait_focused("button", main)
         self.desktop.key("Tab")
-        self.wait_focused("memo", main)
+        self.wait_focused("edit", main)
         self.desktop.type_text("a")
-        wait_for(lambda: self.text_of("memo", main) == "a", what="the main form's memo text")
+        wait_for(lambda: self.text_of("edit", main) == "a", what="the main form's edit text")
 
         self.switch_to(self.second)
-        self.desktop.key("Tab", "Tab", "Tab")
-        self.wait_focused("edit", second)
+        self.assertIsNone(self.focused(second))
+        self.desktop.key("Tab")
+        self.wait_focused("memo", second)
         self.desktop.type_text("b")
-        wait_for(lambda: self.text_of("edit", second) == "b", what="the second form's edit text")
+        wait_for(lambda: self.text_of("memo", second) == "b", what="the second form's memo text")
 
-        for round_trip in range(2):
+        for round_trip in range(1, 3):
             with self.subTest(round_trip=round_trip):
                 self.switch_to(self.window)
-                self.wait_focused("memo", main)
+                self.wait_focused("edit", main)
                 self.desktop.type_text("c")
-                wait_for(lambda: self.text_of("memo", main) == "a" + "c" * (round_trip + 1),
+                wait_for(lambda: self.text_of("edit", main) == "a" + "c" * round_trip,
                          what="the text typed after the switch back")
 
                 self.switch_to(self.second)
-                self.wait_focused("edit", second)
+                self.wait_focused("memo", second)
                 self.desktop.type_text("d")
-                wait_for(lambda: self.text_of("edit", second) == "b" + "d" * (round_trip + 1),
+                wait_for(lambda: self.text_of("memo", second) == "b" + "d" * round_trip,
                          what="the text typed in the second form")
-        self.assertEqual(self.text_of("edit", main), "")
-        self.assertEqual(self.text_of("memo", second), "")
-
+        self.assertEqual(self.text_of("memo", main), "")
+        self.assertEqual(self.text_of("edit", second), "")
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,6 @@
 // The program with a failing form: argv[1] picks the failure (create, click, foreign, change); after
 // change, argv[2] and argv[3] are the texts the form starts its memo and edit with. With second, no
-// failure: the main form shows a second form captioned argv[2] beside it.
+// failure: the main form's button shows a second form captioned argv[2], whose button closes it.
 #include "ThrowingForm.h"
 #include "app/AppMain.h"
 #include "ui/ProgramForms.h"
