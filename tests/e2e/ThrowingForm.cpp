@@ -1,8 +1,11 @@
 #include "ThrowingForm.h"
 
 #include "runtime/Exception.h"
+#include "ui/Application.h"
+#include "ui/FormConstruction.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -46,6 +49,18 @@ void TThrowingForm::FormCreate(TObject* Sender)
         // The program's own texts, set with the handlers bound: only the user's edits may run them.
         Memo1->SetText(StartMemoText);
         Edit1->SetText(StartEditText);
+        return;
+    case Failure::None:
+        TForm1::FormCreate(Sender);
+        // Taken first, so that the second form, created with the same handler, makes no third. The
+        // main form owns it: the application already owns a component of its stored name.
+        if (const std::string caption = std::exchange(SecondCaption, {}); !caption.empty()) {
+            TThrowingForm* second = nullptr;
+            ConstructForm<TThrowingForm>(this, second);
+            second->SetCaption(caption);
+            Button1->OnClick = [second](TObject*) { second->Show(); };
+            second->Button1->OnClick = [second](TObject*) { second->Close(); };
+        }
         return;
     }
 }

@@ -4,11 +4,13 @@
 
 #include <string>
 
-// The main form with a failure planted for the end-to-end tests of the error reports.
+// The main form with a failure planted for the end-to-end tests of the error reports, or with none
+// and a second form of its kind that the main form's button shows and the second form's own button
+// closes.
 class TThrowingForm : public TForm1 {
     DECLARE_CLASS_INFO(TThrowingForm, TForm1)
 
-    enum class Failure { InFormCreate, InClickHandler, ForeignObjectInClickHandler, InChangeHandlers };
+    enum class Failure { InFormCreate, InClickHandler, ForeignObjectInClickHandler, InChangeHandlers, None };
 
     explicit TThrowingForm(TComponent* Owner);
 
@@ -19,4 +21,6 @@ class TThrowingForm : public TForm1 {
     // With InChangeHandlers: the texts the form gives its memo and edit after binding the handlers.
     static inline std::string StartMemoText;
     static inline std::string StartEditText;
+    // With None: the caption of the second form, created with the main form.
+    static inline std::string SecondCaption;
 };

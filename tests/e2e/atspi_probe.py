@@ -1,5 +1,5 @@
 """Prints, as JSON, the controls (texts, buttons, labels) of one application as seen on the accessibility bus:
-role, name, states, text and extents relative to the top-level window; with --windows, its top-level
+role, name, states, text, extents relative to the top-level window and that window's name; with --windows, its top-level
 windows instead: name and extents (position and size of the client area)."""
 
 import json
@@ -38,16 +38,16 @@ def describe(accessible):
 def controls_of(application):
     found = []
 
-    def walk(node, depth):
+    def walk(node, depth, window):
         for child in node:
             if child is None:
                 continue
             if child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_ENTRY,
                                    pyatspi.ROLE_LABEL):
-                found.append(describe(child))
+                found.append(dict(describe(child), window=window))
             elif depth < 4:
-                walk(child, depth + 1)
-    walk(application, 0)
+                walk(child, depth + 1, child.name if depth == 0 else window)
+    walk(application, 0, None)
     return found
 
 

@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 TITLE = os.environ.get("ANCHORDEMO_TITLE")
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -209,6 +210,62 @@ class Desktop(Session):
 
     def screenshot(self, path):
         self.run("import", "-window", "root", path)
+
+
+class ProgramTestCase(unittest.TestCase):
+    """A test of one program on its own desktop: setUp starts the desktop and the program (PROGRAM,
+    with ARGUMENTS) and finds its window by TITLE; close() on cleanup stops them both."""
+
+    PROGRAM = None
+    ARGUMENTS = ()
+    TITLE = TITLE
+
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.program = self.desktop.start(self.PROGRAM, *self.ARGUMENTS)
+        self.window = self.desktop.find_window(self.TITLE)
+
+    @property
+    def application(self):
+        """The program's name on the accessibility bus."""
+        return os.path.basename(self.PROGRAM)
+
+    def controls(self, window=None):
+        """The program's accessible controls; with a window title, only that window's."""
+        found = self.desktop.controls(self.application)
+        return found if window is None else [c for c in found if c["window"] == window]
+
+    def focused(self, window=None):
+        """The name of the one focused control (memo, button or edit), None when none has the focus,
+        or the list of names when several say they have it."""
+        controls = self.controls(window)
+        names = [name for name in ("memo", "button", "edit") if control_named(controls, name)["focused"]]
+        return names[0] if len(names) == 1 else None if not names else names
+
+    def wait_focused(self, name, window=None):
+        wait_for(lambda: self.focused(window) == name, timeout=20, interval=0.2, what=f"the focus on {name}")
+
+    def text_of(self, name, window=None):
+        return control_named(self.controls(window), name)["text"]
+
+    def client_size(self):
+        return self.desktop.client_geometry(self.window)[2:]
+
+    def resize_client(self, width, height):
+        self.desktop.run("xdotool", "windowsize", self.window, str(width), str(height))
+        wait_for(lambda: self.client_size() == (width, height), what=f"client {width}x{height}")
+
+    def assert_layout_follows_client(self, timeout=60):
+        def settled():
+            client = self.desktop.client_geometry(self.window)
+            observed = observed_layout(self.controls(), client)
+            return observed if observed == expected_layout(*client[2:]) else None
+        try:
+            wait_for(settled, timeout=timeout, interval=0.2, what="the anchored layout")
+        except AssertionError:
+            client = self.desktop.client_geometry(self.window)
+            self.assertEqual(observed_layout(self.controls(), client), expected_layout(*client[2:]))
 
 
 def expected_layout(width, height):

@@ -1,35 +1,23 @@
 """Keyboard and mouse from outside: the Tab order, typing (also Japanese) into the focused box,
-a press of the button, a click in the overlap, and a 10 MB paste into the memo."""
+a press of the button, a click in the overlap, a 10 MB paste into the memo, and the focus of two
+forms as the user switches between them."""
 
 import os
 import subprocess
 import unittest
 
-from desktop import TITLE, Desktop, control_named, expected_layout, observed_layout, wait_for
+from desktop import ProgramTestCase, control_named, expected_layout, observed_layout, wait_for
 
-PROGRAM = os.environ["ANCHORDEMO"]
 CLIPBOARD_OWNER = os.environ["CLIPBOARD_OWNER"]
 
 
-class KeyboardTest(unittest.TestCase):
+class KeyboardTest(ProgramTestCase):
+    PROGRAM = os.environ["ANCHORDEMO"]
+
     def setUp(self):
-        self.desktop = Desktop()
-        self.addCleanup(self.desktop.close)
-        self.program = self.desktop.start(PROGRAM)
-        self.window = self.desktop.find_window(TITLE)
+        super().setUp()
         self.desktop.activate(self.window)
-        self.desktop.controls()
-
-    def focused(self):
-        names = [name for name in ("memo", "button", "edit")
-                 if control_named(self.desktop.controls(), name)["focused"]]
-        return names[0] if len(names) == 1 else None if not names else names
-
-    def wait_focused(self, name):
-        wait_for(lambda: self.focused() == name, timeout=20, interval=0.2, what=f"the focus on {name}")
-
-    def text_of(self, name):
-        return control_named(self.desktop.controls(), name)["text"]
+        self.controls()
 
     def test_tab_order(self):
         self.assertIsNone(self.focused())
@@ -54,7 +42,7 @@ class KeyboardTest(unittest.TestCase):
         self.assertEqual(self.text_of("memo"), memo_text)
 
     def button_centre(self):
-        x, y, width, height = control_named(self.desktop.controls(), "button")["extents"]
+        x, y, width, height = control_named(self.controls(), "button")["extents"]
         return x + width // 2, y + height // 2
 
     def test_pressing_the_button_changes_nothing(self):
@@ -63,7 +51,7 @@ class KeyboardTest(unittest.TestCase):
         self.desktop.type_text("kept")
         wait_for(lambda: self.text_of("memo") == "kept", what="the memo's text")
         before_client = self.desktop.client_geometry(self.window)
-        before = self.desktop.controls()
+        before = self.controls()
         self.desktop.click(*self.button_centre())
         self.wait_focused("button")
         self.desktop.key("space")
@@ -72,7 +60,7 @@ class KeyboardTest(unittest.TestCase):
         # the click and both keys have been handled.
         self.desktop.key("Tab")
         self.wait_focused("edit")
-        after = self.desktop.controls()
+        after = self.controls()
         self.assertEqual(self.desktop.client_geometry(self.window), before_client)
         self.assertEqual(observed_layout(after, before_client), observed_layout(before, before_client))
         self.assertEqual([c["text"] for c in after], [c["text"] for c in before])
@@ -93,19 +81,75 @@ class KeyboardTest(unittest.TestCase):
         self.desktop.key("Tab")
         self.wait_focused("memo")
         self.desktop.key("ctrl+v")
-        wait_for(lambda: control_named(self.desktop.controls(), "memo")["characters"] == pasted,
+        wait_for(lambda: control_named(self.controls(), "memo")["characters"] == pasted,
                  timeout=180, interval=1, what="the pasted text")
         # Still answering: typing lands and a resize lays the controls out again.
         self.desktop.key("ctrl+End")
         self.desktop.type_text("Z")
-        wait_for(lambda: control_named(self.desktop.controls(), "memo")["characters"] == pasted + 1,
+        wait_for(lambda: control_named(self.controls(), "memo")["characters"] == pasted + 1,
                  timeout=60, interval=0.5, what="the typed character after the paste")
         self.desktop.run("xdotool", "windowsize", self.window, "800", "500")
-        wait_for(lambda: observed_layout(self.desktop.controls(), self.desktop.client_geometry(self.window))
+        wait_for(lambda: observed_layout(self.controls(), self.desktop.client_geometry(self.window))
                  == expected_layout(800, 500), timeout=60, interval=0.5, what="the layout after the paste")
         owner.terminate()
         owner.wait(timeout=30)
 
+
+class TwoFormsTest(ProgramTestCase):
+    """The main form and a second one that its button shows: the user focuses a control in each and
+    switches between them with the window manager; each form gets its own control's focus back, and
+    typed text lands there."""
+
+    PROGRAM = os.environ["ANCHORDEMO_THROWING"]
+    SECOND = "Second form"
+    ARGUMENTS = ("second", SECOND)
+
+    def setUp(self):
+        super().setUp()
+        self.desktop.activate(self.window)
+        x, y, width, height = control_named(self.controls(self.TITLE), "button")["extents"]
+        self.desktop.click(x + width // 2, y + height // 2)
+        self.second = self.desktop.find_window(self.SECOND)
+        wait_for(lambda: len(self.controls()) == 6, what="the controls of both forms")
+
+    def switch_to(self, window):
+        self.desktop.activate(window)
+        # The focus is in that window alone: the other form shows none.
+        other = self.SECOND if window == self.window else self.TITLE
+        wait_for(lambda: self.focused(other) is None, timeout=20, interval=0.2,
+                 what=f"no focus left in {other!r}")
+
+    def test_each_form_gets_its_focused_control_back(self):
+        main, second = self.TITLE, self.SECOND
+        self.switch_to(self.window)
+        self.wait_focused("button", main)
+        self.desktop.key("Tab")
+        self.wait_focused("edit", main)
+        self.desktop.type_text("a")
+        wait_for(lambda: self.text_of("edit", main) == "a", what="the main form's edit text")
+
+        self.switch_to(self.second)
+        self.assertIsNone(self.focused(second))
+        self.desktop.key("Tab")
+        self.wait_focused("memo", second)
+        self.desktop.type_text("b")
+        wait_for(lambda: self.text_of("memo", second) == "b", what="the second form's memo text")
+
+        for round_trip in range(1, 3):
+            with self.subTest(round_trip=round_trip):
+                self.switch_to(self.window)
+                self.wait_focused("edit", main)
+                self.desktop.type_text("c")
+                wait_for(lambda: self.text_of("edit", main) == "a" + "c" * round_trip,
+                         what="the text typed after the switch back")
+
+                self.switch_to(self.second)
+                self.wait_focused("memo", second)
+                self.desktop.type_text("d")
+                wait_for(lambda: self.text_of("memo", second) == "b" + "d" * round_trip,
+                         what="the text typed in the second form")
+        self.assertEqual(self.text_of("memo", main), "")
+        self.assertEqual(self.text_of("edit", second), "")
 
 if __name__ == "__main__":
     unittest.main()

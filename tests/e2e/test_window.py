@@ -6,41 +6,19 @@ import signal
 import tempfile
 import unittest
 
-from desktop import TITLE, Desktop, control_named, expected_layout, observed_layout, wait_for, white_run
+from desktop import TITLE, ProgramTestCase, control_named, expected_layout, wait_for, white_run
 
 PROGRAM = os.environ["ANCHORDEMO"]
 
 
-class WindowTest(unittest.TestCase):
-    def setUp(self):
-        self.desktop = Desktop()
-        self.addCleanup(self.desktop.close)
-        self.program = self.desktop.start(PROGRAM)
-        self.window = self.desktop.find_window(TITLE)
-
-    def client_size(self):
-        return self.desktop.client_geometry(self.window)[2:]
-
-    def resize_client(self, width, height):
-        self.desktop.run("xdotool", "windowsize", self.window, str(width), str(height))
-        wait_for(lambda: self.client_size() == (width, height), what=f"client {width}x{height}")
-
-    def assert_layout_follows_client(self):
-        def settled():
-            client = self.desktop.client_geometry(self.window)
-            observed = observed_layout(self.desktop.controls(), client)
-            return observed if observed == expected_layout(*client[2:]) else None
-        try:
-            wait_for(settled, timeout=60, interval=0.2, what="the anchored layout")
-        except AssertionError:
-            client = self.desktop.client_geometry(self.window)
-            self.assertEqual(observed_layout(self.desktop.controls(), client), expected_layout(*client[2:]))
+class WindowTest(ProgramTestCase):
+    PROGRAM = PROGRAM
 
     def test_first_showing(self):
         self.assertEqual(self.desktop.run("xdotool", "getwindowname", self.window).rstrip("\n"), TITLE)
         self.assertEqual(self.client_size(), (529, 312))
         self.assert_layout_follows_client()
-        controls = self.desktop.controls()
+        controls = self.controls()
         self.assertEqual(control_named(controls, "button")["name"], "Button1")
         self.assertTrue(control_named(controls, "memo")["multi_line"])
         self.assertEqual([c["role"] for c in controls], ["text", "push button", "text"])

@@ -1,5 +1,6 @@
 // The program with a failing form: argv[1] picks the failure (create, click, foreign, change); after
-// change, argv[2] and argv[3] are the texts the form starts its memo and edit with.
+// change, argv[2] and argv[3] are the texts the form starts its memo and edit with. With second, no
+// failure: the main form's button shows a second form captioned argv[2], whose button closes it.
 #include "ThrowingForm.h"
 #include "app/AppMain.h"
 #include "ui/ProgramForms.h"
@@ -24,6 +25,8 @@ TThrowingForm::Failure FailureNamed(std::string_view name)
         return TThrowingForm::Failure::ForeignObjectInClickHandler;
     if (name == "change")
         return TThrowingForm::Failure::InChangeHandlers;
+    if (name == "second")
+        return TThrowingForm::Failure::None;
     return TThrowingForm::Failure::InFormCreate;
 }
 
@@ -36,6 +39,8 @@ int main(int argc, char** argv)
         TThrowingForm::StartMemoText = argv[2];
         TThrowingForm::StartEditText = argv[3];
     }
+    if (TThrowingForm::Planted == TThrowingForm::Failure::None && argc > 2)
+        TThrowingForm::SecondCaption = argv[2];
     // The failing form reads the main form's stored description under its own class name.
     const std::array<DataResource, 1> resources{{{"TTHROWINGFORM", ProgramForms().front().Bytes}}};
     const std::unique_ptr<Platform> platform = CreatePlatform(argc, argv, resources);

@@ -45,9 +45,17 @@ struct RecordingEvents final : FormWindowEvents {
     void TabPressed(bool backward) override { tabs.push_back(backward); }
     void ControlClicked(NativeControl& control) override { clicks.push_back(&control); }
     void ControlChanged(NativeControl& control) override { changes.push_back(&control); }
-    void WindowActivated() override {}
-    void WindowDeactivated() override {}
+    void WindowActivated() override { ++activations; }
+    void WindowDeactivated() override
+    {
+        ++deactivations;
+        if (onDeactivate)
+            onDeactivate();
+    }
     std::vector<NativeControl*> changes;
+    int activations = 0;
+    int deactivations = 0;
+    std::function<void()> onDeactivate;
 };
 
 class QtPlatformTest : public testing::Test {
@@ -212,6 +220,38 @@ TEST_F(QtPlatformTest, SetFocusMovesTheKeyboardFocus)
     EXPECT_FALSE(memo->Focused());
     QTest::keyClicks(&Peer(edit), QStringLiteral("abc"));
     EXPECT_EQ(edit->Text(), "abc");
+}
+
+// The activation moving to a second window and back is reported to both forms; at the deactivation
+// the control focused until then still says so, so that the form can note it.
+TEST_F(QtPlatformTest, ActivationMovingBetweenTwoWindowsIsReportedToBoth)
+{
+    ShowAndActivate();
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return edit->Focused(); }));
+    std::vector<bool> editFocusedAtDeactivation;
+    events.onDeactivate = [&] { editFocusedAtDeactivation.push_back(edit->Focused()); };
+    const int activationsBefore = events.activations;
+
+    RecordingEvents otherEvents;
+    std::unique_ptr<NativeFormWindow> other = platform.CreateFormWindow(otherEvents);
+    std::unique_ptr<NativeControl> otherEdit = other->CreateControl(NativeControlKind::Edit);
+    otherEdit->SetBounds({8, 8, 100, 22});
+    QWidget& otherForm = static_cast<QtFormWindow&>(*other).Widget();
+    other->Show();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &otherForm && otherEvents.activations > 0; }));
+    EXPECT_EQ(otherEvents.activations, 1);
+    EXPECT_EQ(events.deactivations, 1);
+    EXPECT_EQ(editFocusedAtDeactivation, std::vector<bool>{true});
+    EXPECT_FALSE(edit->Focused());
+
+    otherEdit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return otherEdit->Focused(); }));
+    Form().activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &Form() && events.activations > activationsBefore; }));
+    EXPECT_EQ(events.activations, activationsBefore + 1);
+    EXPECT_EQ(otherEvents.deactivations, 1);
+    events.onDeactivate = nullptr;
 }
 
 TEST_F(QtPlatformTest, WindowSystemResizeCarriesTheSizesAndMinimiseSaysSo)

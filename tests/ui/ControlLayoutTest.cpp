@@ -252,6 +252,8 @@ TEST_F(ControlLayoutTest, TabFollowsTabOrderStartingWithNoFocus)
     control->SetTabOrder(0);
     second->SetTabOrder(1);
     third->SetTabOrder(2);
+    // The keyboard reaches only the active window: a shown one.
+    form->Show();
     HeadlessWindow& window = *platform.Windows().back();
     EXPECT_EQ(form->FocusedControl(), nullptr);
     std::vector<TControl*> forward;

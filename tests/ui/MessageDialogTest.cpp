@@ -31,7 +31,7 @@ TEST(MessageDialogTest, ErrorBoxGoesToItsOwnerWithTheTypesTitleAndIcon)
         bool OwnedByApplicationWindow;
     };
     for (const Case& row : {Case{form.get(), false}, Case{nullptr, true}}) {
-        HeadlessDialogs dialogs;
+        HeadlessDialogs dialogs(platform);
         bool shownBeforeReturn = false;
         dialogs.SetAnswer([&](const MessageBoxRecord&) { shownBeforeReturn = true; });
 
@@ -50,7 +50,8 @@ TEST(MessageDialogTest, ErrorBoxGoesToItsOwnerWithTheTypesTitleAndIcon)
 
 TEST(MessageDialogTest, ButtonsWithoutTheDefaultAreRefusedBeforeAnyBox)
 {
-    HeadlessDialogs dialogs;
+    HeadlessPlatform platform;
+    HeadlessDialogs dialogs(platform);
     EXPECT_THROW(MessageDialog(dialogs, nullptr, "text", mtError, {}, mbOK), EArgumentException);
     EXPECT_TRUE(dialogs.Shown().empty());
 }

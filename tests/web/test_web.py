@@ -1,6 +1,6 @@
 """The web program in headless Chromium, driven from outside over the DevTools protocol: title,
 focus, the controls' boxes at the page's sizes and scales, the keyboard, typed text, error boxes,
-the accessibility tree and the end of the program when the page goes."""
+the accessibility tree, the end of the program when the page goes, and the focus of two forms."""
 
 import os
 import sys
@@ -266,6 +266,62 @@ class ErrorBoxTest(WebTestCase):
         self.browser.key("Enter", "Enter", 13, text="\r")
         wait_until(self.browser, f"!{self.BOX}", what="the box to close")
         self.assertFalse(self.browser.evaluate("Boolean(document.querySelector('textarea, input, button'))"))
+
+
+class TwoFormsTest(WebTestCase):
+    """The main form's button shows a second form over it and the second form's button closes it:
+    the form the user comes back to gives the focus back to its own control, and typed text lands
+    there."""
+
+    def control(self, form, tag):
+        return f"document.querySelectorAll('.anchor-form')[{form}].querySelector('{tag}')"
+
+    def wait_focus(self, form, tag):
+        wait_until(self.browser, f"document.activeElement === {self.control(form, tag)}",
+                   what=f"the focus on the {tag} of form {form}")
+
+    def tab(self, shift=False):
+        self.browser.key("Tab", "Tab", 9, shift=shift)
+
+    def press_enter(self):
+        self.browser.key("Enter", "Enter", 13, text="\r")
+
+    def value(self, form, tag):
+        return self.browser.evaluate(f"{self.control(form, tag)}.value")
+
+    def test_each_form_gets_its_focused_control_back(self):
+        main, second = 0, 1
+        self.open(THROWING, "?second&" + quote("Second form"))
+        self.wait_for_form()
+        self.tab()
+        self.tab()
+        self.wait_focus(main, "button")
+        self.press_enter()
+        wait_until(self.browser, f"{self.control(second, 'button')}.offsetWidth > 0", what="the second form")
+        self.assertEqual(self.focused(), "body", "the main form's button keeps no focus under the second form")
+        self.tab()
+        self.wait_focus(second, "textarea")
+        self.browser.send("Input.insertText", text="b")
+        self.tab()
+        self.wait_focus(second, "button")
+
+        self.press_enter()
+        wait_until(self.browser, f"{self.control(second, 'button')}.offsetWidth === 0", what="the second form to close")
+        self.wait_focus(main, "button")
+        self.tab()
+        self.wait_focus(main, "input")
+        self.browser.send("Input.insertText", text="a")
+        self.assertEqual(self.value(main, "input"), "a")
+
+        self.tab(shift=True)
+        self.wait_focus(main, "button")
+        self.press_enter()
+        self.wait_focus(second, "button")
+        self.tab()
+        self.wait_focus(second, "input")
+        self.browser.send("Input.insertText", text="c")
+        self.assertEqual([self.value(second, "textarea"), self.value(second, "input"), self.value(main, "textarea")],
+                         ["b", "c", ""])
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ void HeadlessControl::SetBounds(const TRectF& bounds)
 
 void HeadlessControl::SetFocus()
 {
-    window_.SetFocusedControl(this);
+    window_.SetFocusedControl(*this);
 }
 
 bool HeadlessControl::Focused() const

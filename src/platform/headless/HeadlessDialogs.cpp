@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessDialogs.h"
 
+#include "platform/headless/HeadlessPlatform.h"
+
 void HeadlessDialogs::ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                                      NativeFormWindow* owner)
 {
@@ -13,9 +15,11 @@ void HeadlessDialogs::ShowApplicationMessageBox(std::string_view title, std::str
 
 void HeadlessDialogs::Show(MessageBoxRecord record)
 {
+    HeadlessWindow* activeBefore = platform_.BoxOpened();
     shown_.push_back(std::move(record));
     if (answer_) {
         const MessageBoxRecord shown = shown_.back();
         answer_(shown);
     }
+    platform_.BoxClosed(activeBefore);
 }

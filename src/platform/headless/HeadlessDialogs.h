@@ -16,9 +16,14 @@ struct MessageBoxRecord {
     bool OwnedByApplicationWindow = false;
 };
 
-// Records every box. A box is modal: ShowMessageBox returns only after the test's answer ran.
+class HeadlessPlatform;
+
+// Records every box. A box is modal: ShowMessageBox returns only after the test's answer ran. While
+// it is shown it holds the activation, which goes back to the window active before once it is dismissed.
 class HeadlessDialogs final : public DialogService {
 public:
+    explicit HeadlessDialogs(HeadlessPlatform& platform) : platform_(platform) {}
+
     using Answer = std::function<void(const MessageBoxRecord&)>;
 
     void ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
@@ -33,6 +38,7 @@ public:
 private:
     void Show(MessageBoxRecord record);
 
+    HeadlessPlatform& platform_;
     std::vector<MessageBoxRecord> shown_;
     Answer answer_;
 };

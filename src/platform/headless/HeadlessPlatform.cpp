@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 // Where the window system puts a new top-level window: cascaded from the top-left corner.
@@ -13,7 +14,7 @@ constexpr int kCascadeStep = 26;
 }
 
 HeadlessPlatform::HeadlessPlatform(std::span<const DataResource> embedded, std::string moduleName)
-    : moduleName_(std::move(moduleName))
+    : dialogs_(*this), moduleName_(std::move(moduleName))
 {
     for (const DataResource& resource : embedded)
         AddDataResource(std::string(resource.Name), {resource.Bytes.begin(), resource.Bytes.end()});
@@ -121,18 +122,43 @@ void HeadlessPlatform::WindowShown(HeadlessWindow& window)
         onWindowShown_(window);
 }
 
-void HeadlessPlatform::WindowActivated(HeadlessWindow& window)
+bool HeadlessPlatform::WindowActivated(HeadlessWindow& window)
 {
+    if (active_ == &window)
+        return false;
+    DeactivateActiveWindow();
     active_ = &window;
     std::erase(windows_, &window);
     windows_.push_back(&window);
+    return true;
+}
+
+void HeadlessPlatform::DeactivateActiveWindow()
+{
+    if (HeadlessWindow* previous = std::exchange(active_, nullptr))
+        previous->ActivationTaken();
+}
+
+HeadlessWindow* HeadlessPlatform::BoxOpened()
+{
+    HeadlessWindow* before = active_;
+    DeactivateActiveWindow();
+    return before;
+}
+
+void HeadlessPlatform::BoxClosed(HeadlessWindow* activeBefore)
+{
+    // The window may have gone, or the answer activated another one.
+    if (active_ || std::find(windows_.begin(), windows_.end(), activeBefore) == windows_.end())
+        return;
+    activeBefore->Activate();
 }
 
 void HeadlessPlatform::WindowHidden(HeadlessWindow& window)
 {
     if (active_ != &window)
         return;
-    active_ = nullptr;
+    DeactivateActiveWindow();
     ActivateNextWindow();
 }
 
@@ -153,6 +179,8 @@ void HeadlessPlatform::WindowDestroyed(HeadlessWindow& window) noexcept
 
 void HeadlessPlatform::ActivateNextWindow()
 {
-    if (HeadlessWindow* next = TopWindow())
-        next->Activate();
+    const auto next = std::find_if(windows_.rbegin(), windows_.rend(),
+                                   [](const HeadlessWindow* w) { return w->Visible() && !w->Minimized(); });
+    if (next != windows_.rend())
+        (*next)->Activate();
 }

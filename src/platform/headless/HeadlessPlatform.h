@@ -47,8 +47,9 @@ public:
     void PostClick(float x, float y);
     // A quit message from outside the program.
     void PostQuit() { loop_.PostQuit(); }
-    // The user switches to another program: none of these windows is active until one is activated.
-    void ActivateOtherProgram() noexcept { active_ = nullptr; }
+    // The user switches to another program: the active window is told it lost the activation, and
+    // none of these windows is active until one is activated.
+    void ActivateOtherProgram() { DeactivateActiveWindow(); }
 
     // Live windows, bottom to top of the stacking order. Activation brings a window to the top, so
     // the shown windows stand in the order they were last active.
@@ -66,13 +67,20 @@ public:
 
     void WindowCreated(HeadlessWindow& window);
     void WindowShown(HeadlessWindow& window);
-    void WindowActivated(HeadlessWindow& window);
+    // The window becomes the active one, after the window active before was deactivated; false
+    // when it was the active one already.
+    bool WindowActivated(HeadlessWindow& window);
+    // No window of the program is active any more; the one that was is told.
+    void DeactivateActiveWindow();
+    // A modal box takes the activation while it is shown and hands it back when dismissed.
+    HeadlessWindow* BoxOpened();
+    void BoxClosed(HeadlessWindow* activeBefore);
     void WindowHidden(HeadlessWindow& window);
     void WindowDestroyed(HeadlessWindow& window) noexcept;
 
 private:
-    // As a desktop window system does when the active window is hidden or destroyed: the shown
-    // window that was active most recently takes over.
+    // As a desktop window system does when the active window is hidden or destroyed: the shown,
+    // not minimised window that was active most recently takes over.
     void ActivateNextWindow();
 
     struct StoredResource {

@@ -47,7 +47,6 @@ ClientSize HeadlessWindow::GetOuterSize() const
 void HeadlessWindow::Show()
 {
     visible_ = true;
-    focused_ = nullptr;
     platform_.WindowShown(*this);
     Activate();
 }
@@ -87,6 +86,9 @@ void HeadlessWindow::Maximize()
 
 void HeadlessWindow::Minimize()
 {
+    // The window system takes the activation away before the size message goes out.
+    if (Active())
+        platform_.DeactivateActiveWindow();
     ChangeSizes([&] { minimized_ = true; });
 }
 
@@ -98,6 +100,7 @@ void HeadlessWindow::Restore()
             return;
         clientPixels_ = restoredClientPixels_;
     });
+    Activate();
 }
 
 void HeadlessWindow::MoveTo(int left, int top)
@@ -135,8 +138,37 @@ void HeadlessWindow::Activate()
 {
     if (!visible_)
         return;
-    platform_.WindowActivated(*this);
+    if (minimized_) {
+        Restore();
+        return;
+    }
+    if (!platform_.WindowActivated(*this))
+        return;
+    focused_ = nullptr;
     events_.WindowActivated();
+}
+
+void HeadlessWindow::ActivationTaken()
+{
+    // The focus goes whatever the form does.
+    try {
+        events_.WindowDeactivated();
+    } catch (...) {
+        focused_ = nullptr;
+        throw;
+    }
+    focused_ = nullptr;
+}
+
+bool HeadlessWindow::Active() const noexcept
+{
+    return platform_.ActiveWindow() == this;
+}
+
+void HeadlessWindow::SetFocusedControl(HeadlessControl& control) noexcept
+{
+    if (Active())
+        focused_ = &control;
 }
 
 void HeadlessWindow::PressTab(bool backward)
@@ -154,8 +186,9 @@ void HeadlessWindow::Type(std::string_view utf8)
 
 void HeadlessWindow::ClickAt(TPointF point)
 {
+    Activate();
     HeadlessControl* target = ControlAt(point);
-    if (!target)
+    if (!target || !Active())
         return;
     focused_ = target;
     if (target->Kind() == NativeControlKind::Button)

@@ -14,6 +14,9 @@ class HeadlessPlatform;
 // minimising and restoring, and for a move that gives the size again (as a move with a size
 // does on Windows). A minimised window has the size of its task-bar stub and no client area.
 // Showing a window activates it; the platform moves the activation on when the active window goes.
+// The keyboard focus is a desktop's: only a control of the active window has it. A window that
+// loses the activation is told while its control still has the focus, and the focus then goes; an
+// activated window takes the focus itself, so that no control has it until the form gives it one.
 class HeadlessWindow final : public NativeFormWindow {
 public:
     // The frame around the client area at scale 1 until ChangeFrame: sizing borders and the caption bar.
@@ -40,6 +43,7 @@ public:
     // What the simulated user and window system do. Sizes are logical client sizes.
     void UserResize(int width, int height);
     void Maximize();
+    // Brings a minimised window back and activates it, or a maximised one back to its earlier size.
     void Restore();
     void MoveTo(int left, int top);
     void ChangeScale(float scale);
@@ -48,12 +52,14 @@ public:
     void ChangeFrame(ClientSize frame);
     void RequestClose();
     // The user brings a shown window to the front (a click on its caption or task-bar button):
-    // it becomes the active one and its form is told. A hidden window cannot be reached.
+    // it becomes the active one and its form is told; the window active before is told first that it
+    // lost the activation. A minimised window is restored, as its task-bar button does. A hidden
+    // window cannot be reached, and activating the active window changes nothing.
     void Activate();
     void PressTab(bool backward);
     void Type(std::string_view utf8);
-    // A mouse click at a point of the client area: the topmost control there takes the focus,
-    // and a button reports its click.
+    // A mouse click at a point of the client area: the click activates the window, the topmost
+    // control there takes the focus, and a button reports its click.
     void ClickAt(TPointF point);
 
     const std::string& Caption() const noexcept { return caption_; }
@@ -69,7 +75,12 @@ public:
 
     void AddControl(HeadlessControl& control);
     void RemoveControl(HeadlessControl& control) noexcept;
-    void SetFocusedControl(HeadlessControl* control) noexcept { focused_ = control; }
+    // A control of a window that is not the active one cannot take the focus.
+    void SetFocusedControl(HeadlessControl& control) noexcept;
+    bool Active() const noexcept;
+    // The platform moved the activation away (to another window or program, a box, or for a
+    // minimise or hide): the form is told while its control still has the focus, then the focus goes.
+    void ActivationTaken();
 
 private:
     ClientSize FramePixels() const noexcept;

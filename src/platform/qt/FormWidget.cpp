@@ -14,6 +14,17 @@ FormWidget::FormWidget(FormWindowEvents& events, CallbackGuard& guard)
     setFocusPolicy(Qt::NoFocus);
 }
 
+bool FormWidget::event(QEvent* event)
+{
+    // Qt sends these before it moves the keyboard focus: a deactivated form still finds its control
+    // focused, and an activated one none of its own yet.
+    if (event->type() == QEvent::WindowActivate)
+        guard_.Run([this] { events_.WindowActivated(); });
+    else if (event->type() == QEvent::WindowDeactivate)
+        guard_.Run([this] { events_.WindowDeactivated(); });
+    return QWidget::event(event);
+}
+
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

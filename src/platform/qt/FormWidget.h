@@ -12,6 +12,8 @@ public:
     FormWidget(FormWindowEvents& events, CallbackGuard& guard);
 
 protected:
+    // The window system's activation and deactivation of the window.
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Minimising and restoring change no size Qt reports, yet the form is told of both.
     void changeEvent(QEvent* event) override;

@@ -85,8 +85,12 @@ std::string QtControl::Text() const
 
 void QtControl::SetFocus()
 {
-    if (widget_)
-        widget_->setFocus(Qt::TabFocusReason);
+    if (!widget_)
+        return;
+    // The control its window last focused gets the focus back as at an activation, keeping its
+    // caret and selection (a text box tabbed into selects all its text).
+    const bool returning = widget_->window()->focusWidget() == widget_;
+    widget_->setFocus(returning ? Qt::ActiveWindowFocusReason : Qt::TabFocusReason);
 }
 
 bool QtControl::Focused() const

@@ -10,10 +10,12 @@ namespace page {
 
 // The page knows these under the same names: the build generates its constants from this
 // enumeration and NativeControlKind.
-enum class EventKind { Resize, Close, Tab, Click, Quit, Change };
+enum class EventKind { Resize, Close, Tab, Click, Quit, Change, Activate, Deactivate };
 
 // What the user or the page did. Resize: Sizes are the page's and the client area's; Tab: A is 1
-// backwards; Click: A is the button's id; Change: A is the id of the box the user edited. The page
+// backwards; Click: A is the button's id; Change: A is the id of the box the user edited; Activate:
+// the user turned to the form (its element took the focus, or the page got it back); Deactivate:
+// the user turned away from it, and A is the id of its control that had the focus then, or 0. The page
 // writes its first seven ints: Kind, Form, A and the four sizes.
 struct Event {
     EventKind Kind = EventKind::Quit;

@@ -41,5 +41,7 @@ void WebControl::SetFocus()
 
 bool WebControl::Focused() const
 {
+    if (const std::optional<int>& reported = peers_.ReportedFocus())
+        return *reported == id_;
     return page_focused(id_);
 }

@@ -2,8 +2,10 @@
 
 #include "platform/web/WebControl.h"
 #include "platform/web/WebPeers.h"
+#include "runtime/ScopedValue.h"
 
 #include <algorithm>
+#include <optional>
 
 WebFormWindow::WebFormWindow(FormWindowEvents& events, WebPeers& peers)
     : events_(events), peers_(peers), id_(page_create_form())
@@ -94,6 +96,14 @@ void WebFormWindow::Dispatch(const page::Event& event)
         if (WebControl* control = peers_.Control(event.A))
             events_.ControlChanged(*control);
         return;
+    case page::EventKind::Activate:
+        events_.WindowActivated();
+        return;
+    case page::EventKind::Deactivate: {
+        const ScopedValue reported(peers_.ReportedFocus(), std::optional<int>(event.A));
+        events_.WindowDeactivated();
+        return;
+    }
     case page::EventKind::Quit:
         return;
     }

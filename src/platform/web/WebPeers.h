@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 class WebControl;
@@ -15,6 +16,10 @@ public:
     void RemoveControl(int id) noexcept { controls_.erase(id); }
     WebFormWindow* Form(int id) const noexcept { return Find(forms_, id); }
     WebControl* Control(int id) const noexcept { return Find(controls_, id); }
+    // While a deactivation is dispatched: the id of the control the page reported focused then, which
+    // the page has moved the focus from by the time the program reads the event.
+    std::optional<int>& ReportedFocus() noexcept { return reportedFocus_; }
+    const std::optional<int>& ReportedFocus() const noexcept { return reportedFocus_; }
 
 private:
     template <class Peer>
@@ -26,4 +31,5 @@ private:
 
     std::unordered_map<int, WebFormWindow*> forms_;
     std::unordered_map<int, WebControl*> controls_;
+    std::optional<int> reportedFocus_;
 };

@@ -71,6 +71,48 @@ function createPage() {
       post({kind: EventKind.Close, form: id});
   });
 
+  // The form the user works in, as a desktop's active window: the focus moving into another form's
+  // element or a press on another form turns to that form, and the page losing the focus turns away
+  // from it until the page gets the focus back. A deactivation names the control focused until then,
+  // since the program reads the event after the focus has moved.
+  let active = 0;
+  let activeBeforeBlur = 0;
+  const formOf = (node) => ([...forms].find(([, form]) => form.root.contains(node)) || [0])[0];
+  const controlOf = (node) => ([...elements].find(([, element]) => element === node) || [0])[0];
+  function turnTo(id, focusedBefore) {
+    if (id === active)
+      return;
+    if (active)
+      post({kind: EventKind.Deactivate, form: active, a: controlOf(focusedBefore)});
+    active = id;
+    if (id)
+      post({kind: EventKind.Activate, form: id});
+  }
+  document.addEventListener('focusin', (event) => turnTo(formOf(event.target) || active, event.relatedTarget), true);
+  document.addEventListener('mousedown', (event) => turnTo(formOf(event.target) || active, document.activeElement), true);
+  window.addEventListener('blur', (event) => {
+    if (event.target !== window)
+      return;
+    activeBeforeBlur = active;
+    turnTo(0, document.activeElement);
+  });
+  window.addEventListener('focus', (event) => {
+    if (event.target === window)
+      turnTo(activeBeforeBlur || active, null);
+  });
+  // A form shown is turned to, as a desktop activates a window it shows, and a control of another form
+  // keeps no focus under it; a form hidden hands over to the form shown last.
+  function shown(id) {
+    const focused = document.activeElement;
+    turnTo(id, focused);
+    if (formOf(focused) && formOf(focused) !== id)
+      focused.blur();
+  }
+  function hidden(id) {
+    if (id === active)
+      turnTo(shownForms().pop() || 0, document.activeElement);
+  }
+
   // The error sign: decorative, the title says what the box is.
   const errorIcon = '<svg viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
                     '<path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5" stroke-linecap="round"/></svg>';
@@ -128,6 +170,8 @@ function createPage() {
     post,
     sizes,
     showBox,
+    shown,
+    hidden,
     newId: () => nextId++,
     take: () => queue.shift(),
     async next() {
@@ -168,12 +212,14 @@ const pageCalls = {
     const form = anchorPage.forms.get(id);
     form.shown = true;
     form.root.classList.add('shown');
+    anchorPage.shown(id);
     HEAP32.set(anchorPage.sizes(form), shown >> 2);
   },
   page_hide: function(id) {
     const form = anchorPage.forms.get(id);
     form.shown = false;
     form.root.classList.remove('shown');
+    anchorPage.hidden(id);
   },
   page_device_pixel_ratio: function() {
     return devicePixelRatio;
