@@ -69,10 +69,12 @@ void Win32FormWindow::Hide()
 void Win32FormWindow::Minimize()
 {
     // As the minimise box does: the main form takes the application, and its task-bar button, along.
-    if (appWindow_.IsMainForm(*this))
+    if (appWindow_.IsMainForm(*this)) {
         appWindow_.MinimizeApplication();
-    else
-        ShowWindow(handle_, SW_MINIMIZE);
+        return;
+    }
+    ReportDeactivated();
+    ShowWindow(handle_, SW_MINIMIZE);
 }
 
 std::unique_ptr<NativeControl> Win32FormWindow::CreateControl(NativeControlKind kind)

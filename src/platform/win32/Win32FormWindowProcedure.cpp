@@ -24,6 +24,10 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE:
+        // Minimised, the window may stay the active one, yet its controls lose the keyboard; the
+        // focus the system gives it at the restore is its next activation.
+        if (wParam == SIZE_MINIMIZED)
+            ReportDeactivated();
         Resized(wParam == SIZE_MINIMIZED, LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_ACTIVATE:
@@ -56,6 +60,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             appWindow_.MinimizeApplication();
             return 0;
         }
+        if ((wParam & 0xFFF0) == SC_MINIMIZE)
+            ReportDeactivated();
         return DefWindowProcW(handle_, message, wParam, lParam);
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam));
