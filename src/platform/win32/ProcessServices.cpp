@@ -2,7 +2,7 @@
 
 #include "platform/win32/SystemFunction.h"
 
-#include <objbase.h>
+#include <ole2.h>
 
 namespace {
 
@@ -10,6 +10,11 @@ constexpr int kRuntimeSingleThreaded = 0; // RO_INIT_SINGLETHREADED
 using RoInitializeFunction = HRESULT(WINAPI*)(int);
 
 } // namespace
+
+StartedService StartOle() noexcept
+{
+    return {OleInitialize(nullptr), &OleUninitialize};
+}
 
 StartedService StartCom() noexcept
 {

@@ -6,31 +6,24 @@
 
 #include <utility>
 
-void Win32AppWindow::RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon)
+Win32AppWindow::~Win32AppWindow()
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &Win32AppWindow::Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = icon;
-    windowClass.hIconSm = smallIcon;
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
+    if (!handle_)
+        return;
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    DestroyWindow(handle_);
 }
 
-Win32AppWindow::Win32AppWindow()
+HWND Win32AppWindow::Handle()
 {
+    if (handle_)
+        return handle_;
     handle_ = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
                               0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!handle_)
         throw Exception("The window system refused to create the application window");
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
-
-Win32AppWindow::~Win32AppWindow()
-{
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-    DestroyWindow(handle_);
+    return handle_;
 }
 
 void Win32AppWindow::FormShown(Win32FormWindow& form)
@@ -40,13 +33,13 @@ void Win32AppWindow::FormShown(Win32FormWindow& form)
     mainForm_ = &form;
     CaptionChanged(form);
     // Shown at zero size it is invisible, yet it is what the task bar lists for the program.
-    ShowWindow(handle_, SW_SHOWNOACTIVATE);
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
 }
 
 void Win32AppWindow::CaptionChanged(Win32FormWindow& form)
 {
     if (&form == mainForm_)
-        SetWindowTextW(handle_, form.Caption().c_str());
+        SetWindowTextW(Handle(), form.Caption().c_str());
 }
 
 void Win32AppWindow::Forget(Win32FormWindow& form) noexcept
@@ -75,8 +68,9 @@ void Win32AppWindow::HideMainForm()
     if (!mainForm_ || std::exchange(mainFormHidden_, true))
         return;
     // An owned window minimised on its own would become a caption stub above the task bar; hidden,
-    // it keeps its size and place for the restore, and nothing is laid out.
-    mainForm_->RememberFocus();
+    // it keeps its size and place for the restore, and nothing is laid out. The hide takes the
+    // focus from its controls before the system reports the lost activation: the form hears first.
+    mainForm_->ReportDeactivated();
     ShowWindow(mainForm_->Handle(), SW_HIDE);
     if (events_)
         events_->ApplicationMinimized();
@@ -98,8 +92,8 @@ void Win32AppWindow::ActivateMainForm()
         return;
     SetForegroundWindow(main);
     SetActiveWindow(main);
-    // The form may have been active already, when no activation brings the focus back.
-    mainForm_->RestoreFocus();
+    // Already active, the form hears of no activation from the system, yet its focus comes back.
+    mainForm_->ReportActivated();
 }
 
 LRESULT CALLBACK Win32AppWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

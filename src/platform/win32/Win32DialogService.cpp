@@ -16,14 +16,14 @@ UINT IconFlags(DialogIcon icon)
 }
 
 // Shows a box and gives the activation back afterwards. The box disables the windows it blocks,
-// which takes the focus away before the form hears of its deactivation: noted first, the focus
-// goes back to its control when the form is active again. A box without owner closes while every
-// window of the thread is still disabled, so the system activates none of them.
+// which takes the focus away before the system reports the lost activation: the form with the
+// focus hears of it first. A box without owner closes while every window of the thread is still
+// disabled, so the system activates none of them.
 void ShowBox(HWND owner, std::string_view title, std::string_view text, UINT flags)
 {
     const HWND active = GetActiveWindow();
     if (Win32FormWindow* form = Win32FormWindow::Containing(GetFocus()))
-        form->RememberFocus();
+        form->ReportDeactivated();
     MessageBoxW(owner, ToWide(text).c_str(), ToWide(title).c_str(), flags);
     if (active && IsWindow(active) && IsWindowVisible(active) && GetActiveWindow() != active)
         SetForegroundWindow(active);

@@ -7,12 +7,12 @@ class Win32AppWindow;
 // The system's standard message box.
 class Win32DialogService final : public DialogService {
 public:
-    explicit Win32DialogService(const Win32AppWindow& appWindow) : appWindow_(appWindow) {}
+    explicit Win32DialogService(Win32AppWindow& appWindow) : appWindow_(appWindow) {}
 
     void ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                         NativeFormWindow* owner) override;
     void ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon) override;
 
 private:
-    const Win32AppWindow& appWindow_;
+    Win32AppWindow& appWindow_;
 };

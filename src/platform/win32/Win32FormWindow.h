@@ -17,7 +17,8 @@ struct WindowsLook;
 class Win32FormWindow final : public NativeFormWindow {
 public:
     static constexpr const wchar_t* kClassName = L"AnchorDemoForm";
-    static void RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon);
+    // The procedure of the window class.
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The form window that holds the given window (itself or one of its controls), if any.
     static Win32FormWindow* Containing(HWND window);
 
@@ -43,12 +44,12 @@ public:
     const std::wstring& Caption() const noexcept { return caption_; }
     void PressTab(bool backward);
     void RequestClose();
-    // Notes the control with the focus, to be given it back at the next activation; the note stays
-    // when the focus is on no control of this form, as after a modal box has disabled the form.
-    void RememberFocus();
-    // Gives the remembered control the focus while the active form has it on no control, unless
-    // the program is minimised.
-    void RestoreFocus();
+    // Tells the form that its controls take the keyboard again, once per activation, and only while
+    // this window is the active one, shown and not minimised, and the program is not minimised.
+    void ReportActivated();
+    // Tells the form that it loses the activation: also before a box, a hide or a minimise that
+    // takes the focus from its controls before the system reports the lost activation.
+    void ReportDeactivated();
 
     // Moves a child to logical bounds at the current scale; during a resize all moves of one size
     // change go out in one batch, so the children never show half moved.
@@ -57,11 +58,12 @@ public:
     void Detach(Win32Control& control) noexcept;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    static constexpr DWORD kExStyle = 0;
+
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // A size message: the client size in pixels as the message gives it.
     void Resized(bool minimized, int clientWidth, int clientHeight);
-    void Activated();
     // The main form shown or activated from outside while the application is minimised restores
     // the application, as its task-bar button does.
     void RestoreMinimizedApplication();
@@ -84,7 +86,9 @@ private:
     // Measured the first time it is needed, then kept until a DPI change replaces it.
     mutable std::optional<int> dpi_;
     HDWP batch_ = nullptr;
-    HWND focusWhileInactive_ = nullptr;
+    // Whether the form heard of the activation it is in; the system may report one activation
+    // on several routes (the activation, the focus it gives the window, the application's restore).
+    bool activationReported_ = false;
     // The window system sends size messages while the window is created, before the form can take them.
     bool created_ = false;
     std::vector<Win32Control*> controls_;

@@ -3,31 +3,21 @@
 #include "platform/win32/ProcessServices.h"
 #include "platform/win32/Win32FormWindow.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/WindowClass.h"
 #include "platform/win32/WindowsLook.h"
-
-namespace {
-
-HICON LoadMainIcon(HINSTANCE instance, int metricX, int metricY)
-{
-    return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(metricX),
-                                         GetSystemMetrics(metricY), LR_DEFAULTCOLOR));
-}
-
-} // namespace
 
 Win32Platform::WindowClasses::WindowClasses()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    // Without MAINICON the handles are null and the system shows its default icon.
-    HICON icon = LoadMainIcon(instance, SM_CXICON, SM_CYICON);
-    HICON smallIcon = LoadMainIcon(instance, SM_CXSMICON, SM_CYSMICON);
-    Win32AppWindow::RegisterWindowClass(instance, icon, smallIcon);
-    Win32FormWindow::RegisterWindowClass(instance, icon, smallIcon);
+    const ProgramIcons icons = LoadProgramIcons(instance);
+    RegisterWindowClass(instance, Win32AppWindow::kClassName, &Win32AppWindow::Procedure, icons, nullptr);
+    RegisterWindowClass(instance, Win32FormWindow::kClassName, &Win32FormWindow::Procedure, icons,
+                        LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
 }
 
 Win32Platform::Win32Platform(std::span<const DataResource> embedded, WindowsVersion version)
     : version_(version), look_(WindowsLook::ForVersion(version.Major, version.Minor)),
-      embedded_(embedded.begin(), embedded.end())
+      embedded_(embedded.begin(), embedded.end()), ole_(StartOle())
 {
 }
 

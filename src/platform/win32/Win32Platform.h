@@ -15,9 +15,9 @@
 
 struct WindowsLook;
 
-// The Win32 platform: window classes with the executable's MAINICON, the application window,
-// the message loop, the message box, and the data resources: the executable's own RCDATA first,
-// then those compiled into the program.
+// The Win32 platform: OLE on the GUI thread from the start, window classes with the executable's
+// MAINICON, the application window (made when first needed), the message loop, the message box,
+// and the data resources: the executable's own RCDATA first, then those compiled into the program.
 class Win32Platform final : public Platform {
 public:
     // The version decides the look and which services start; the true one unless a test fakes it.
@@ -38,7 +38,7 @@ public:
     const StartedService& WindowsRuntime() const noexcept { return windowsRuntime_; }
 
 private:
-    // Registers the window classes, which the application window needs before it is created.
+    // Registers the window classes, which the windows need before they are created.
     struct WindowClasses {
         WindowClasses();
     };
@@ -47,7 +47,8 @@ private:
     const WindowsLook& look_;
     std::vector<DataResource> embedded_;
     // Declared before the windows, so that they are undone after the windows are gone, the
-    // Windows Runtime before COM.
+    // Windows Runtime before COM, OLE last.
+    StartedService ole_;
     StartedService com_;
     StartedService windowsRuntime_;
     WindowClasses classes_;

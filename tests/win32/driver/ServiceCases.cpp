@@ -1,10 +1,15 @@
 #include "Cases.h"
 
 #include "platform/win32/ProcessServices.h"
+#include "platform/win32/Win32FormWindow.h"
 #include "platform/win32/Win32Platform.h"
 #include "ui/Application.h"
 
-#include <objbase.h>
+#include <ole2.h>
+
+#include <algorithm>
+
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,71 @@ bool OutsideApartment()
     if (SUCCEEDED(joined))
         CoUninitialize();
     return joined == S_OK;
+}
+
+// Whether OLE is running on the calling thread: starting it again then answers S_FALSE.
+bool OleRunning()
+{
+    const HRESULT started = OleInitialize(nullptr);
+    if (SUCCEEDED(started))
+        OleUninitialize();
+    return started == S_FALSE;
+}
+
+BOOL CALLBACK AddWindow(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// The calling thread's windows that are not children of another.
+std::vector<HWND> ThreadWindows()
+{
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), &AddWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+class IgnoredEvents final : public FormWindowEvents {
+public:
+    void WindowResized(const WindowSizes&) override {}
+    void CloseRequested() override {}
+    void TabPressed(bool) override {}
+    void ControlClicked(NativeControl&) override {}
+    void WindowActivated() override {}
+    void WindowDeactivated() override {}
+    void ControlChanged(NativeControl&) override {}
+};
+
+// The platform is made before the program's own code runs: OLE runs from then on, yet no window
+// exists until the first form's; that one is owned by the application window, made with it.
+void CheckPlatformStart(Checks& checks)
+{
+    checks.Expect(!OleRunning(), "OLE is not running on the driver's thread before the platform");
+    {
+        Win32Platform platform;
+        checks.Expect(OleRunning(), "the platform starts OLE on its thread");
+        TApplication application(platform);
+        application.Initialize();
+        checks.ExpectEqual(static_cast<long long>(ThreadWindows().size()), 0,
+                           "no window exists after the platform, the application and Initialize");
+        IgnoredEvents events;
+        const auto window = platform.CreateFormWindow(events);
+        const HWND form = dynamic_cast<Win32FormWindow&>(*window).Handle();
+        const HWND owner = GetWindow(form, GW_OWNER);
+        checks.ExpectText(owner ? ClassOf(owner) : L"", Win32AppWindow::kClassName,
+                          "the first form window is owned by the application window");
+        const std::vector<HWND> windows = ThreadWindows();
+        checks.Expect(std::ranges::find(windows, owner) != windows.end(), "which is a top-level window of the thread");
+    }
+    checks.Expect(!OleRunning() && OutsideApartment(), "the platform's end ends OLE and leaves the apartment");
 }
 
 } // namespace
@@ -60,6 +130,8 @@ void CheckProcessServices(Checks& checks, const DriverPaths& /*paths*/)
         checks.Expect(com.Succeeded() && !OutsideApartment(), "COM starts in an apartment");
     }
     checks.Expect(OutsideApartment(), "and its end leaves it");
+
+    CheckPlatformStart(checks);
 
     // The application's start-up starts the Windows Runtime where the system version has it.
     struct VersionRow {

@@ -4,6 +4,8 @@
 #include "FormProbe.h"
 #include "Input.h"
 #include "RunningApp.h"
+#include "platform/win32/Win32AppWindow.h"
+#include "platform/win32/Win32FormWindow.h"
 
 #include <windows.h>
 
@@ -13,8 +15,8 @@
 #include <random>
 
 const wchar_t* const kMainTitle = Form1Expected::kWideTitle;
-const wchar_t* const kFormClass = L"AnchorDemoForm";
-const wchar_t* const kAppWindowClass = L"AnchorDemoApplication";
+const wchar_t* const kFormClass = Win32FormWindow::kClassName;
+const wchar_t* const kAppWindowClass = Win32AppWindow::kClassName;
 
 namespace {
 

@@ -23,7 +23,7 @@ const Case kCases[] = {
     {L"quit", CheckQuitEndsProcess},      {L"dpi", CheckHighDpiStart},
     {L"error-startup", CheckFailedStartup}, {L"error-handlers", CheckFailingHandlers},
     {L"example", CheckExampleProgram},    {L"focus-switch", CheckFocusAcrossSwitching},
-    {L"wordcount", CheckWordCountProgram},
+    {L"wordcount", CheckWordCountProgram}, {L"activation", CheckActivationReports},
 };
 
 // Reads the other process's windows in true pixels, whatever DPI either side runs at.
