@@ -4,7 +4,6 @@ the accessibility tree and the end of the program when the page goes."""
 
 import os
 import sys
-import time
 import unittest
 from urllib.parse import quote
 
@@ -204,18 +203,18 @@ class ErrorBoxTest(WebTestCase):
                 self.browser.key("Tab", "Tab", 9)
                 self.assertEqual(self.box()["focused"], "OK")
 
-                # Events while the box is up wait: the form follows the new size only after OK. The
-                # page's own resize listener, added at start-up, runs before this one and so has
-                # queued the event for the program when the flag is up.
+                # The page's own layout keeps the anchored distances while the program waits under the
+                # box, so the form below follows a resize at once; the program's pass after OK finds
+                # the controls where it would put them. The page's own resize listener, added at
+                # start-up, runs before this one and so has queued the event for the program when
+                # the flag is up.
                 before = relative_layout(self.layout())
                 self.browser.evaluate("addEventListener('resize', () => { window.resized = true; }, {once: true})")
                 self.browser.resize_viewport(600, 400)
                 wait_until(self.browser, "window.resized === true", what="the resize event")
                 self.assertNotEqual(expected_layout(*self.layout()["client"][2:]), before)
-                # However long the program has, the form below the box keeps its layout.
-                deadline = time.monotonic() + 1
-                while time.monotonic() < deadline:
-                    self.assertEqual(relative_layout(self.layout()), before)
+                self.assert_layout_follows_page()
+                self.assertIsNotNone(self.box())
                 self.browser.key("Enter", "Enter", 13, text="\r")
                 wait_until(self.browser, f"!{self.BOX}", what="the box to close")
                 self.assert_layout_follows_page()
