@@ -100,6 +100,25 @@ class PageTest(WebTestCase):
                 self.assertEqual(self.browser.evaluate("devicePixelRatio"), scale)
                 self.assert_layout_follows_page()
 
+    def test_a_resize_leaves_the_controls_to_the_page(self):
+        """The page's own layout follows a resize as the anchors do: the program's pass after it
+        finds nothing to change and sets no style."""
+        styles = "[...document.querySelectorAll('textarea, input, button')].map((e) => e.style.cssText)"
+        before = self.browser.evaluate(styles)
+        self.browser.evaluate("window.styleChanges = 0; new MutationObserver((records) => { "
+                              "window.styleChanges += records.length; }).observe(document.body, "
+                              "{attributes: true, attributeFilter: ['style'], subtree: true})")
+        for width, height in [(700, 500), (400, 200), (661, 390)]:
+            self.browser.resize_viewport(width, height)
+            wait_until(self.browser, f"innerWidth === {width} && innerHeight === {height}",
+                       what=f"a {width}x{height} page")
+        # A Tab queued behind the resizes moves the focus once the program has handled them all.
+        self.browser.key("Tab", "Tab", 9)
+        wait_until(self.browser, "document.activeElement.tagName === 'TEXTAREA'", what="the Tab after the resizes")
+        self.assertEqual(self.browser.evaluate("window.styleChanges"), 0)
+        self.assertEqual(self.browser.evaluate(styles), before)
+        self.assert_layout_follows_page()
+
     def test_tab_order_stays_in_the_page(self):
         forward = ["textarea", "button", "input", "textarea", "button", "input", "textarea"]
         for expected in forward:
