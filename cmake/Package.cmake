@@ -19,6 +19,10 @@ set(public_headers
   ui/platform/PlatformFactory.h
   platform/headless/HeadlessControl.h platform/headless/HeadlessDialogs.h platform/headless/HeadlessEventLoop.h
   platform/headless/HeadlessPlatform.h platform/headless/HeadlessWindow.h)
+# What the source a web program compiles in (CurrentExceptionType.cpp) includes.
+if(EMSCRIPTEN)
+  list(APPEND public_headers platform/web/TypeNames.h)
+endif()
 foreach(header IN LISTS public_headers)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/src/${header} DESTINATION ${header_dir}/${folder}
@@ -26,7 +30,7 @@ foreach(header IN LISTS public_headers)
 endforeach()
 
 set(sdk_targets runtime streaming ui platform_headless)
-foreach(platform platform_qt platform_win32)
+foreach(platform platform_qt platform_win32 platform_web)
   if(TARGET ${platform})
     list(APPEND sdk_targets ${platform})
   endif()
@@ -71,3 +75,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/FormCompiler.cmake ${PROJECT_BINARY_DIR
 install(FILES ${PROJECT_BINARY_DIR}/AnchorDemoConfig.cmake ${PROJECT_BINARY_DIR}/AnchorDemoConfigVersion.cmake
               ${CMAKE_CURRENT_LIST_DIR}/FormCompiler.cmake
         DESTINATION ${package_dir} COMPONENT sdk EXCLUDE_FROM_ALL)
+# A web SDK: the page of a program (anchordemo_web_page); platform_web installs its link's files.
+if(EMSCRIPTEN)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/WebPage.cmake ${CMAKE_CURRENT_LIST_DIR}/WebPage.html.in
+          DESTINATION ${package_dir} COMPONENT sdk EXCLUDE_FROM_ALL)
+endif()

@@ -204,6 +204,8 @@ void TControl::Loaded()
 
 void TControl::UpdatePeerBounds()
 {
-    if (FPeer)
+    if (FPeer) {
+        FPeer->SetAnchors(FAnchors);
         FPeer->SetBounds(BoundsRect());
+    }
 }

@@ -4,7 +4,6 @@ the accessibility tree, the end of the program when the page goes, and the focus
 
 import os
 import sys
-import time
 import unittest
 from urllib.parse import quote
 
@@ -100,6 +99,25 @@ class PageTest(WebTestCase):
                            what=f"a {width}x{height} page")
                 self.assertEqual(self.browser.evaluate("devicePixelRatio"), scale)
                 self.assert_layout_follows_page()
+
+    def test_a_resize_leaves_the_controls_to_the_page(self):
+        """The page's own layout follows a resize as the anchors do: the program's pass after it
+        finds nothing to change and sets no style."""
+        styles = "[...document.querySelectorAll('textarea, input, button')].map((e) => e.style.cssText)"
+        before = self.browser.evaluate(styles)
+        self.browser.evaluate("window.styleChanges = 0; new MutationObserver((records) => { "
+                              "window.styleChanges += records.length; }).observe(document.body, "
+                              "{attributes: true, attributeFilter: ['style'], subtree: true})")
+        for width, height in [(700, 500), (400, 200), (661, 390)]:
+            self.browser.resize_viewport(width, height)
+            wait_until(self.browser, f"innerWidth === {width} && innerHeight === {height}",
+                       what=f"a {width}x{height} page")
+        # A Tab queued behind the resizes moves the focus once the program has handled them all.
+        self.browser.key("Tab", "Tab", 9)
+        wait_until(self.browser, "document.activeElement.tagName === 'TEXTAREA'", what="the Tab after the resizes")
+        self.assertEqual(self.browser.evaluate("window.styleChanges"), 0)
+        self.assertEqual(self.browser.evaluate(styles), before)
+        self.assert_layout_follows_page()
 
     def test_tab_order_stays_in_the_page(self):
         forward = ["textarea", "button", "input", "textarea", "button", "input", "textarea"]
@@ -204,18 +222,18 @@ class ErrorBoxTest(WebTestCase):
                 self.browser.key("Tab", "Tab", 9)
                 self.assertEqual(self.box()["focused"], "OK")
 
-                # Events while the box is up wait: the form follows the new size only after OK. The
-                # page's own resize listener, added at start-up, runs before this one and so has
-                # queued the event for the program when the flag is up.
+                # The page's own layout keeps the anchored distances while the program waits under the
+                # box, so the form below follows a resize at once; the program's pass after OK finds
+                # the controls where it would put them. The page's own resize listener, added at
+                # start-up, runs before this one and so has queued the event for the program when
+                # the flag is up.
                 before = relative_layout(self.layout())
                 self.browser.evaluate("addEventListener('resize', () => { window.resized = true; }, {once: true})")
                 self.browser.resize_viewport(600, 400)
                 wait_until(self.browser, "window.resized === true", what="the resize event")
                 self.assertNotEqual(expected_layout(*self.layout()["client"][2:]), before)
-                # However long the program has, the form below the box keeps its layout.
-                deadline = time.monotonic() + 1
-                while time.monotonic() < deadline:
-                    self.assertEqual(relative_layout(self.layout()), before)
+                self.assert_layout_follows_page()
+                self.assertIsNotNone(self.box())
                 self.browser.key("Enter", "Enter", 13, text="\r")
                 wait_until(self.browser, f"!{self.BOX}", what="the box to close")
                 self.assert_layout_follows_page()

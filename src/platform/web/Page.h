@@ -46,7 +46,10 @@ double page_device_pixel_ratio();
 
 int page_create_control(int form, NativeControlKind kind);
 void page_destroy_control(int control);
-void page_set_bounds(int control, int left, int top, int width, int height);
+// A control's box as CSS properties: bit n of `set` says whether the nth of left, right, width, top,
+// bottom and height is set (in CSS pixels) or left to the page. The page applies the boxes set
+// meanwhile together when the program next waits.
+void page_set_bounds(int control, int set, int left, int right, int width, int top, int bottom, int height);
 void page_set_text(int control, const char* utf8, std::size_t length);
 // A control's text in two steps: its length in UTF-8 bytes, then the bytes into a buffer that long.
 std::size_t page_encode_text(int control);

@@ -2,6 +2,10 @@
 
 #include "ui/platform/NativeControl.h"
 
+#include "ui/Anchors.h"
+
+#include <optional>
+
 class WebPeers;
 
 // The peer of one control: a textarea, an input or a button in the form's client element, placed
@@ -14,12 +18,25 @@ public:
     WebControl& operator=(const WebControl&) = delete;
 
     void SetBounds(const TRectF& bounds) override;
+    void SetAnchors(TAnchors anchors) override { anchors_ = anchors; }
     void SetText(std::string_view utf8) override;
     std::string Text() const override;
     void SetFocus() override;
     bool Focused() const override;
 
 private:
+    // A box as the page's style holds it: which of left, right, width, top, bottom, height are set
+    // (bit n for the nth), and their values in CSS pixels.
+    struct PageBox {
+        int Set = 0;
+        int Values[6] = {};
+        bool operator==(const PageBox&) const = default;
+    };
+
     WebPeers& peers_;
+    int form_;
     int id_;
+    TAnchors anchors_ = TAnchors::Default();
+    // The box last handed to the page: a pass that leaves the style as it is costs the page nothing.
+    std::optional<PageBox> box_;
 };

@@ -11,6 +11,12 @@ function createPage() {
   let nextId = 1;
   const forms = new Map();
   const elements = new Map();
+  // Control boxes set while the program runs, applied together when it gives the page back.
+  const pendingBounds = new Map();
+  const boxProperties = ['left', 'right', 'width', 'top', 'bottom', 'height'];
+  // The title bar's height is fixed (its line takes no room), so the client area's size follows
+  // from the page's without reading the layout back.
+  const titleHeight = 30;
 
   function post(event) {
     queue.push(event);
@@ -26,19 +32,30 @@ function createPage() {
   }
 
   // The window's sizes as the program reads them: the page's, then the client area's.
-  function sizes(form) {
-    return [innerWidth, innerHeight, form.client.clientWidth, form.client.clientHeight];
+  function sizes() {
+    return [innerWidth, innerHeight, innerWidth, Math.max(0, innerHeight - titleHeight)];
   }
 
-  // The controls' boxes are their bounds; CSS places nothing by itself.
+  function applyBounds() {
+    pendingBounds.forEach((box, element) => {
+      const s = element.style;
+      boxProperties.forEach((property, i) => {
+        s[property] = box[0] & (1 << i) ? box[i + 1] + 'px' : '';
+      });
+    });
+    pendingBounds.clear();
+  }
+
+  // The controls' boxes are what the program sets: an anchored edge as a distance to that edge of
+  // the client area, so the page's own layout follows a resize as the anchor layout does.
   const style = document.createElement('style');
   style.textContent = `
     html, body { margin: 0; height: 100%; overflow: hidden; }
-    .anchor-form { position: fixed; inset: 0; display: none; flex-direction: column; background: #f0f0f0;
+    .anchor-form { position: absolute; inset: 0; display: none; flex-direction: column; background: #f0f0f0;
                    font: 13px system-ui, sans-serif; }
     .anchor-form.shown { display: flex; }
-    .anchor-title { flex: none; height: 30px; line-height: 30px; padding: 0 10px; overflow: hidden;
-                    white-space: nowrap; background: #fff; border-bottom: 1px solid #ccc; }
+    .anchor-title { flex: none; height: ${titleHeight}px; line-height: ${titleHeight}px; padding: 0 10px;
+                    overflow: hidden; white-space: nowrap; background: #fff; box-shadow: inset 0 -1px #ccc; }
     .anchor-client { flex: auto; position: relative; overflow: hidden; }
     .anchor-client > * { position: absolute; box-sizing: border-box; margin: 0; font: inherit; }
     .anchor-client > textarea { resize: none; white-space: pre; overflow: auto; }
@@ -55,7 +72,7 @@ function createPage() {
 
   window.addEventListener('resize', () => {
     for (const id of shownForms())
-      post({kind: EventKind.Resize, form: id, sizes: sizes(forms.get(id))});
+      post({kind: EventKind.Resize, form: id, sizes: sizes()});
   });
   // The browser's own Tab would leave the page after the last control; the form moves the focus.
   document.addEventListener('keydown', (event) => {
@@ -172,6 +189,8 @@ function createPage() {
     showBox,
     shown,
     hidden,
+    pendingBounds,
+    applyBounds,
     newId: () => nextId++,
     take: () => queue.shift(),
     async next() {
@@ -213,7 +232,7 @@ const pageCalls = {
     form.shown = true;
     form.root.classList.add('shown');
     anchorPage.shown(id);
-    HEAP32.set(anchorPage.sizes(form), shown >> 2);
+    HEAP32.set(anchorPage.sizes(), shown >> 2);
   },
   page_hide: function(id) {
     const form = anchorPage.forms.get(id);
@@ -251,16 +270,14 @@ const pageCalls = {
   },
   page_destroy_control: function(id) {
     const element = anchorPage.elements.get(id);
-    if (element)
+    if (element) {
       element.remove();
+      anchorPage.pendingBounds.delete(element);
+    }
     anchorPage.elements.delete(id);
   },
-  page_set_bounds: function(id, left, top, width, height) {
-    const s = anchorPage.elements.get(id).style;
-    s.left = left + 'px';
-    s.top = top + 'px';
-    s.width = width + 'px';
-    s.height = height + 'px';
+  page_set_bounds: function(id, set, left, right, width, top, bottom, height) {
+    anchorPage.pendingBounds.set(anchorPage.elements.get(id), [set, left, right, width, top, bottom, height]);
   },
   page_set_text: function(id, utf8, length) {
     const element = anchorPage.elements.get(id);
@@ -296,11 +313,16 @@ const pageCalls = {
     return true;
   },
   page_wait_for_event: function() {
-    return Asyncify.handleAsync(() => anchorPage.next());
+    return Asyncify.handleAsync(() => {
+      anchorPage.applyBounds();
+      return anchorPage.next();
+    });
   },
   page_wait_for_message_box: function(title, titleLength, text, textLength) {
-    return Asyncify.handleAsync(
-        () => anchorPage.showBox(anchorPage.decode(title, titleLength), anchorPage.decode(text, textLength)));
+    return Asyncify.handleAsync(() => {
+      anchorPage.applyBounds();
+      return anchorPage.showBox(anchorPage.decode(title, titleLength), anchorPage.decode(text, textLength));
+    });
   },
 };
 
