@@ -5,10 +5,8 @@
 #     Writes index.html beside <target>'s <target>.js and <target>.wasm: the page that loads the
 #     program, which takes its arguments from the page's query string. Serve the three files
 #     together.
-set(_anchordemo_web_page_template ${CMAKE_CURRENT_LIST_DIR}/WebPage.html.in)
-
 function(anchordemo_web_page target)
   set(program ${target})
   get_target_property(folder ${target} BINARY_DIR)
-  configure_file(${_anchordemo_web_page_template} ${folder}/index.html @ONLY)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/WebPage.html.in ${folder}/index.html @ONLY)
 endfunction()
