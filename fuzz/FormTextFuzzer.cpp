@@ -10,8 +10,6 @@
 #include "streaming/FormTextPrinter.h"
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/ObjectStreamWriter.h"
-#include "ui/Form.h"
-#include "ui/StandardControls.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!(FormTextParser::Parse(FormTextPrinter::Print(tree)) == tree))
         __builtin_trap();
-    const CheckContext context{.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
+    const CheckContext context = StandardCheckContext();
     CheckedDescription checked = ParseAndCheck(text, context);
     const auto unplaced = [](TextPlace place) { return place.Line == 0 || place.Column == 0; };
     for (const DescriptionProblem& problem : checked.Problems)

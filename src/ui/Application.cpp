@@ -227,10 +227,6 @@ void TApplication::ShowException(const Exception& E)
         RunOnGuiThread([this, &E] { ShowException(E); });
         return;
     }
-    // A modal box disables its owner, which can take the focus away before the window system reports
-    // the deactivation: the form notes its focus first.
-    if (FActiveForm)
-        FActiveForm->RememberFocus();
     MessageDialog(FPlatform.Dialogs(), FActiveForm ? &FActiveForm->Window() : nullptr, ErrorBoxText(E), mtError,
                   {mbOK}, mbOK);
 }

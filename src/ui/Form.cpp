@@ -285,13 +285,8 @@ void TForm::WindowActivated()
 
 void TForm::WindowDeactivated()
 {
-    RememberFocus();
-}
-
-void TForm::RememberFocus()
-{
-    // A box or a hide may have taken the focus before the deactivation is reported: the earlier
-    // note is kept then.
+    // A window system may take the focus before it reports the deactivation: the earlier note is
+    // kept then.
     if (TControl* focused = FocusedControl())
         FFocusedWhileInactive = focused;
 }

@@ -74,9 +74,6 @@ class TForm : public TComponent, private FormWindowEvents {
     const std::vector<TControl*>& Children() const noexcept { return FChildren; }
     TControl* ControlAt(float x, float y) const noexcept;
     TControl* FocusedControl() const;
-    // Notes the focused control, to be given the focus back at the next activation; the note stays
-    // when no control has the focus.
-    void RememberFocus();
 
     // The layout pass: places every anchored child for a client area of width x height.
     void LayoutChildren(int width, int height);

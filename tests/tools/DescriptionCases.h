@@ -4,16 +4,9 @@
 // program's reader agrees with it.
 #include "DescriptionCheck.h"
 
-#include "ui/Form.h"
-#include "ui/StandardControls.h"
 
 #include <string>
 #include <vector>
-
-inline CheckContext StandardContext()
-{
-    return {.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
-}
 
 // A form with one button; rootLines go after the caption (line 3 on), buttonLines into the button.
 inline std::string Form(const std::string& rootLines, const std::string& buttonLines = "")

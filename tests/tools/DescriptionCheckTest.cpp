@@ -2,7 +2,6 @@
 #include "DescriptionCheck.h"
 
 #include "ui/Button.h"
-#include "ui/Form.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ namespace {
 void ExpectProblems(const DescriptionCase& row)
 {
     SCOPED_TRACE(row.What);
-    const CheckedDescription checked = ParseAndCheck(row.Text, StandardContext());
+    const CheckedDescription checked = ParseAndCheck(row.Text, StandardCheckContext());
     std::vector<std::string> found;
     std::vector<std::string> expected;
     for (const DescriptionProblem& problem : checked.Problems)
@@ -55,7 +54,7 @@ TEST(DescriptionCheck, CollectsTheNamesTheFormsClassDeclares)
                                                      "    onclick = button1Click\n"
                                                      "  end\n"
                                                      "end\n",
-                                                     StandardContext());
+                                                     StandardCheckContext());
     ASSERT_EQ(checked.Problems, std::vector<DescriptionProblem>{});
     EXPECT_EQ(checked.Names.Class, "TForm2");
     EXPECT_EQ(checked.Names.ClassPlace, (TextPlace{1, 15}));
@@ -70,7 +69,7 @@ TEST(DescriptionCheck, CollectsTheNamesTheFormsClassDeclares)
 
 TEST(DescriptionCheck, ChecksTheRootAgainstTheBaseItIsGiven)
 {
-    CheckContext context = StandardContext();
+    CheckContext context = StandardCheckContext();
     context.RootBase = &TButton::ClassInfoData;
     const CheckedDescription checked = ParseAndCheck(
         "object Panel1: TPanel1\n  Text = 'x'\n  Caption = 'x'\n  object Edit1: TEdit\n  end\nend\n", context);

@@ -61,7 +61,7 @@ bool RefusesAnInheritedRecord(std::string_view refusal)
 
 Verdicts JudgeDescription(std::string_view text)
 {
-    CheckedDescription checked = ParseAndCheck(text, StandardContext());
+    CheckedDescription checked = ParseAndCheck(text, StandardCheckContext());
     std::vector<std::uint8_t> bytes;
     try {
         bytes = Compile(text);

@@ -1,4 +1,5 @@
 #include "ApplicationFixture.h"
+#include "IgnoredWindowEvents.h"
 #include "TestForms.h"
 
 #include <initializer_list>
@@ -133,14 +134,8 @@ TEST_F(ActiveFormTest, AFormFreedWithTheActiveFormItOwnsIsNotLeftActive)
 }
 
 namespace {
-struct ActivationEvents final : FormWindowEvents {
+struct ActivationEvents final : IgnoredWindowEvents {
     bool throwOnActivation = false;
-    void WindowResized(const WindowSizes&) override {}
-    void CloseRequested() override {}
-    void TabPressed(bool) override {}
-    void ControlClicked(NativeControl&) override {}
-    void ControlChanged(NativeControl&) override {}
-    void WindowDeactivated() override {}
     void WindowActivated() override
     {
         if (throwOnActivation)

@@ -1,3 +1,5 @@
+#include "IgnoredWindowEvents.h"
+
 #include "platform/headless/HeadlessDialogs.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runtime/Exception.h"
@@ -9,21 +11,11 @@
 
 namespace {
 
-struct IgnoredEvents final : FormWindowEvents {
-    void WindowResized(const WindowSizes&) override {}
-    void CloseRequested() override {}
-    void TabPressed(bool) override {}
-    void ControlClicked(NativeControl&) override {}
-    void ControlChanged(NativeControl&) override {}
-    void WindowActivated() override {}
-    void WindowDeactivated() override {}
-};
-
 // The error box: titled and marked by its type, owned as asked, modal until the user dismisses it.
 TEST(MessageDialogTest, ErrorBoxGoesToItsOwnerWithTheTypesTitleAndIcon)
 {
     HeadlessPlatform platform;
-    IgnoredEvents events;
+    IgnoredWindowEvents events;
     const std::unique_ptr<NativeFormWindow> form = platform.CreateFormWindow(events);
 
     struct Case {

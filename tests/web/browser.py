@@ -15,6 +15,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 import urllib.request
 
 import websocket
@@ -23,6 +24,23 @@ CHROMIUM_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic
                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
                   "--disable-default-apps", "--disable-extensions", "--mute-audio",
                   "--window-size=800,600", "--remote-debugging-port=0"]
+
+
+class PageTestCase(unittest.TestCase):
+    """Serves the folder BUILD and keeps one Chromium for the class; each test ends with no error on
+    the page's console."""
+
+    BUILD = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(cls.BUILD)
+        cls.addClassCleanup(cls.server.close)
+        cls.browser = Browser()
+        cls.addClassCleanup(cls.browser.close)
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_errors(), [])
 
 
 class Server:

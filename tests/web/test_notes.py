@@ -6,7 +6,7 @@ import os
 import sys
 import unittest
 
-from browser import Browser, Server, wait_until
+from browser import PageTestCase, wait_until
 
 # The desktop test of the same example says where its anchors put the controls; it names its
 # program in NOTES when it runs, which importing it does not need.
@@ -34,16 +34,8 @@ def boxes(form):
     return sorted(control[1:] for control in form["controls"])
 
 
-class NotesInTheBrowserTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(BUILD)
-        cls.addClassCleanup(cls.server.close)
-        cls.browser = Browser()
-        cls.addClassCleanup(cls.browser.close)
-
-    def tearDown(self):
-        self.assertEqual(self.browser.console_errors(), [])
+class NotesInTheBrowserTest(PageTestCase):
+    BUILD = BUILD
 
     def forms(self):
         return self.browser.evaluate(FORMS)

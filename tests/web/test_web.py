@@ -7,7 +7,7 @@ import sys
 import unittest
 from urllib.parse import quote
 
-from browser import Browser, Server, wait_until
+from browser import PageTestCase, wait_until
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from desktop import TITLE, expected_layout, wait_for  # noqa: E402
@@ -34,16 +34,8 @@ def relative_layout(observed):
             for name in ("memo", "edit", "button")}
 
 
-class WebTestCase(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(BUILD)
-        cls.addClassCleanup(cls.server.close)
-        cls.browser = Browser()
-        cls.addClassCleanup(cls.browser.close)
-
-    def tearDown(self):
-        self.assertEqual(self.browser.console_errors(), [])
+class WebTestCase(PageTestCase):
+    BUILD = BUILD
 
     def open(self, path, query=""):
         self.browser.send("Emulation.clearDeviceMetricsOverride")

@@ -3,6 +3,8 @@
 #include "runtime/ClassInfo.h"
 #include "streaming/FormTextParser.h"
 #include "streaming/PropertyTable.h"
+#include "ui/Form.h"
+#include "ui/StandardControls.h"
 
 #include <algorithm>
 #include <charconv>
@@ -190,6 +192,11 @@ CheckedDescription ParseDescription(std::string_view text)
         result.Problems.push_back({error.Place(), error.What()});
     }
     return result;
+}
+
+CheckContext StandardCheckContext()
+{
+    return {.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
 }
 
 CheckedDescription ParseAndCheck(std::string_view text, const CheckContext& context)

@@ -17,6 +17,9 @@ struct CheckContext {
     const TClassInfo* RootBase = nullptr;
 };
 
+// The library's controls as child classes and TForm as the root's base: what formc checks by default.
+CheckContext StandardCheckContext();
+
 // One problem with a description, at the place in the text it concerns.
 struct DescriptionProblem {
     TextPlace Place;

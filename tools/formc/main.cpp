@@ -2,6 +2,7 @@
 // prints a binary stream back as text. Run `formc --help` for the options and the format.
 #include "ClassInfoSource.h"
 #include "DescriptionCheck.h"
+#include "WholeFile.h"
 
 #include "runtime/ClassInfo.h"
 #include "runtime/Exception.h"
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,14 +107,6 @@ int ListClasses()
     return 0;
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Exception("cannot open " + path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -144,8 +136,7 @@ struct CompileRequest {
 // for anything else. Only compile takes --no-check: classinfo needs the classes to find the events.
 bool ParseCompileArguments(const std::vector<std::string>& args, std::size_t fileCount, CompileRequest& request)
 {
-    request.Context.Classes = StandardControlClasses();
-    request.Context.RootBase = &TForm::ClassInfoData;
+    request.Context = StandardCheckContext();
     const bool compiling = args[0] == "compile";
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--root-base" && i + 1 < args.size())
@@ -168,7 +159,7 @@ bool ParseCompileArguments(const std::vector<std::string>& args, std::size_t fil
 std::optional<CheckedDescription> ReadChecked(const CompileRequest& request)
 {
     const std::string& input = request.Files[0];
-    const std::string text = ReadFile(input);
+    const std::string text = ReadWholeFile(input);
     CheckedDescription checked =
         request.CheckClasses ? ParseAndCheck(text, request.Context) : ParseDescription(text);
     for (const DescriptionProblem& problem : checked.Problems)
@@ -219,7 +210,7 @@ int Preview(const char* formc, const std::string& input)
 
 int Print(const std::string& input)
 {
-    const std::string bytes = ReadFile(input);
+    const std::string bytes = ReadWholeFile(input);
     std::cout << FormTextPrinter::Print(ObjectStreamReader::Read(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
     return 0;

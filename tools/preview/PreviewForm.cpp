@@ -1,17 +1,15 @@
 #include "PreviewForm.h"
 
 #include "DescriptionCheck.h"
+#include "WholeFile.h"
 
 #include "runtime/Exception.h"
 #include "streaming/ObjectStreamWriter.h"
 #include "ui/Application.h"
 #include "ui/Memo.h"
-#include "ui/StandardControls.h"
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -19,14 +17,6 @@ namespace {
 constexpr auto kPollInterval = std::chrono::milliseconds(200);
 constexpr int kProblemsWidth = 560;
 constexpr int kProblemsHeight = 200;
-
-std::string ReadText(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw Exception("cannot open " + file.string());
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::optional<TPreviewForm::FileStamp> StampOf(const std::filesystem::path& file)
 {
@@ -64,18 +54,16 @@ const TClassInfo& TPreviewForm::ClassInfo() const noexcept
 
 void TPreviewForm::Reload()
 {
-    const std::string name = FFile.string();
     try {
-        ShowDescription(ReadText(FFile));
+        ShowDescription(ReadWholeFile(FFile));
     } catch (const Exception& error) {
-        ShowProblems(name + ": error: " + error.Message());
+        ShowProblems(FFile.string() + ": error: " + error.Message());
     }
 }
 
 void TPreviewForm::ShowDescription(const std::string& text)
 {
-    const CheckContext context{.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
-    const CheckedDescription checked = ParseAndCheck(text, context);
+    const CheckedDescription checked = ParseAndCheck(text, StandardCheckContext());
     if (!checked.Problems.empty()) {
         std::string lines;
         for (const DescriptionProblem& problem : checked.Problems)
