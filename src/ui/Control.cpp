@@ -179,7 +179,7 @@ void TControl::SetParent(TForm* parent)
     if (!FParent)
         return;
     FParent->InsertChild(*this, Badge<TControl>());
-    FPeer = FParent->Window().CreateControl(PeerKind());
+    FPeer = FParent->Window().CreateControl(PeerKind(), nullptr);
     FPeer->SetText(FText);
     UpdatePeerBounds();
 }

@@ -291,6 +291,12 @@ void TForm::WindowDeactivated()
         FFocusedWhileInactive = focused;
 }
 
+bool TForm::MnemonicPressed(char32_t)
+{
+    // No control of this form carries a mnemonic yet.
+    return false;
+}
+
 void TForm::ControlChanged(NativeControl& control)
 {
     HandleEvent([this, &control] {

@@ -99,6 +99,7 @@ private:
     void WindowActivated() override;
     void WindowDeactivated() override;
     void ControlChanged(NativeControl& control) override;
+    bool MnemonicPressed(char32_t key) override;
 
     // Places one child by its anchor rules for a client area of width x height.
     static void ApplyAnchors(TControl& control, int width, int height);

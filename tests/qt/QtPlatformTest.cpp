@@ -45,6 +45,7 @@ struct RecordingEvents final : FormWindowEvents {
     void TabPressed(bool backward) override { tabs.push_back(backward); }
     void ControlClicked(NativeControl& control) override { clicks.push_back(&control); }
     void ControlChanged(NativeControl& control) override { changes.push_back(&control); }
+    bool MnemonicPressed(char32_t) override { return false; }
     void WindowActivated() override { ++activations; }
     void WindowDeactivated() override
     {
@@ -63,9 +64,9 @@ protected:
     QtPlatformTest()
     {
         window = platform.CreateFormWindow(events);
-        memo = window->CreateControl(NativeControlKind::Memo);
-        button = window->CreateControl(NativeControlKind::Button);
-        edit = window->CreateControl(NativeControlKind::Edit);
+        memo = window->CreateControl(NativeControlKind::Memo, nullptr);
+        button = window->CreateControl(NativeControlKind::Button, nullptr);
+        edit = window->CreateControl(NativeControlKind::Edit, nullptr);
         window->SetCaption(kTitle);
         window->SetClientSize(529, 312);
         memo->SetBounds({8, 40, 513, 265});
@@ -235,7 +236,7 @@ TEST_F(QtPlatformTest, ActivationMovingBetweenTwoWindowsIsReportedToBoth)
 
     RecordingEvents otherEvents;
     std::unique_ptr<NativeFormWindow> other = platform.CreateFormWindow(otherEvents);
-    std::unique_ptr<NativeControl> otherEdit = other->CreateControl(NativeControlKind::Edit);
+    std::unique_ptr<NativeControl> otherEdit = other->CreateControl(NativeControlKind::Edit, nullptr);
     otherEdit->SetBounds({8, 8, 100, 22});
     QWidget& otherForm = static_cast<QtFormWindow&>(*other).Widget();
     other->Show();

@@ -10,6 +10,7 @@ struct IgnoredWindowEvents : FormWindowEvents {
     void TabPressed(bool) override {}
     void ControlClicked(NativeControl&) override {}
     void ControlChanged(NativeControl&) override {}
+    bool MnemonicPressed(char32_t) override { return false; }
     void WindowActivated() override {}
     void WindowDeactivated() override {}
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "ui/platform/NativeControl.h"
 
 #include <functional>
@@ -20,6 +22,13 @@ public:
     std::string Text() const override { return text_; }
     void SetFocus() override;
     bool Focused() const override;
+    // Until this platform has the peers of the new kinds, their parts refuse.
+    void SetChecked(bool) override { Unsupported(); }
+    bool Checked() const override { return false; }
+    void SetItems(std::span<const std::string>) override { Unsupported(); }
+    void SetItemIndex(int) override { Unsupported(); }
+    int ItemIndex() const override { return -1; }
+    void SetLabelFor(NativeControl*) override { Unsupported(); }
 
     NativeControlKind Kind() const noexcept { return kind_; }
     const TRectF& Bounds() const noexcept { return bounds_; }
@@ -35,4 +44,6 @@ private:
     TRectF bounds_;
     std::string text_;
     std::function<void(const TRectF&)> onMove_;
+
+    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
 };

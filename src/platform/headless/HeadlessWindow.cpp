@@ -57,8 +57,10 @@ void HeadlessWindow::Hide()
     platform_.WindowHidden(*this);
 }
 
-std::unique_ptr<NativeControl> HeadlessWindow::CreateControl(NativeControlKind kind)
+std::unique_ptr<NativeControl> HeadlessWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
+    if (container)
+        throw std::logic_error("Containers have no peer on this platform yet");
     return std::make_unique<HeadlessControl>(*this, kind);
 }
 

@@ -38,7 +38,7 @@ public:
     void Minimize() override;
     bool Visible() const override { return visible_; }
     float Scale() const override { return scale_; }
-    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
+    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override;
 
     // What the simulated user and window system do. Sizes are logical client sizes.
     void UserResize(int width, int height);

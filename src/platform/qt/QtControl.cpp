@@ -31,6 +31,11 @@ QWidget* CreatePeerWidget(NativeControlKind kind, QWidget& form)
     }
     case NativeControlKind::Button:
         return new QPushButton(&form);
+    case NativeControlKind::Label:
+    case NativeControlKind::CheckBox:
+    case NativeControlKind::ListBox:
+    case NativeControlKind::Panel:
+        break;
     }
     throw std::invalid_argument("Unknown native control kind");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "ui/platform/NativeControl.h"
 
 
@@ -20,6 +22,13 @@ public:
     std::string Text() const override;
     void SetFocus() override;
     bool Focused() const override;
+    // Until this platform has the peers of the new kinds, their parts refuse.
+    void SetChecked(bool) override { Unsupported(); }
+    bool Checked() const override { return false; }
+    void SetItems(std::span<const std::string>) override { Unsupported(); }
+    void SetItemIndex(int) override { Unsupported(); }
+    int ItemIndex() const override { return -1; }
+    void SetLabelFor(NativeControl*) override { Unsupported(); }
 
     NativeControlKind Kind() const noexcept { return kind_; }
     // Null once the form's window, which owns the widget, has gone.
@@ -28,4 +37,6 @@ public:
 private:
     NativeControlKind kind_;
     QPointer<QWidget> widget_;
+
+    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
 };

@@ -71,8 +71,10 @@ float QtFormWindow::Scale() const
     return static_cast<float>(widget_->devicePixelRatioF());
 }
 
-std::unique_ptr<NativeControl> QtFormWindow::CreateControl(NativeControlKind kind)
+std::unique_ptr<NativeControl> QtFormWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
+    if (container)
+        throw std::logic_error("Containers have no peer on this platform yet");
     auto control = std::make_unique<QtControl>(kind, *widget_);
     NativeControl* peer = control.get();
     const auto clicked = [this, peer] { guard_.Run([this, peer] { events_.ControlClicked(*peer); }); };

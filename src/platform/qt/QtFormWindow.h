@@ -24,7 +24,7 @@ public:
     bool Visible() const override;
     void Minimize() override;
     float Scale() const override;
-    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
+    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override;
 
     QWidget& Widget() const noexcept;
 

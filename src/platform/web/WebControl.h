@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "ui/platform/NativeControl.h"
 
 #include "ui/Anchors.h"
@@ -23,6 +25,13 @@ public:
     std::string Text() const override;
     void SetFocus() override;
     bool Focused() const override;
+    // Until this platform has the peers of the new kinds, their parts refuse.
+    void SetChecked(bool) override { Unsupported(); }
+    bool Checked() const override { return false; }
+    void SetItems(std::span<const std::string>) override { Unsupported(); }
+    void SetItemIndex(int) override { Unsupported(); }
+    int ItemIndex() const override { return -1; }
+    void SetLabelFor(NativeControl*) override { Unsupported(); }
 
 private:
     // A box as the page's style holds it: which of left, right, width, top, bottom, height are set
@@ -39,4 +48,6 @@ private:
     TAnchors anchors_ = TAnchors::Default();
     // The box last handed to the page: a pass that leaves the style as it is costs the page nothing.
     std::optional<PageBox> box_;
+
+    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
 };

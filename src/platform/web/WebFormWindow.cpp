@@ -69,8 +69,10 @@ float WebFormWindow::Scale() const
     return static_cast<float>(page_device_pixel_ratio());
 }
 
-std::unique_ptr<NativeControl> WebFormWindow::CreateControl(NativeControlKind kind)
+std::unique_ptr<NativeControl> WebFormWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
+    if (container)
+        throw std::logic_error("Containers have no peer on this platform yet");
     return std::make_unique<WebControl>(kind, id_, peers_);
 }
 

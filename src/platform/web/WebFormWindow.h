@@ -25,7 +25,7 @@ public:
     // A page cannot be minimised.
     void Minimize() override {}
     float Scale() const override;
-    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
+    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override;
 
     // Hands an event of this window to the form; what the form throws leaves here.
     void Dispatch(const page::Event& event);

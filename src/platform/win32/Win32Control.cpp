@@ -28,8 +28,13 @@ PeerStyle StyleFor(NativeControlKind kind)
         return {L"EDIT", kCommonStyle | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case NativeControlKind::Button:
         return {L"BUTTON", kCommonStyle | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER, 0};
+    case NativeControlKind::Label:
+    case NativeControlKind::CheckBox:
+    case NativeControlKind::ListBox:
+    case NativeControlKind::Panel:
+        break;
     }
-    return {L"STATIC", kCommonStyle, 0};
+    throw Exception("This control kind has no peer on this platform yet");
 }
 
 } // namespace

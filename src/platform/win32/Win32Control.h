@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "ui/platform/NativeControl.h"
 
 #include <windows.h>
@@ -20,6 +22,13 @@ public:
     std::string Text() const override;
     void SetFocus() override;
     bool Focused() const override;
+    // Until this platform has the peers of the new kinds, their parts refuse.
+    void SetChecked(bool) override { Unsupported(); }
+    bool Checked() const override { return false; }
+    void SetItems(std::span<const std::string>) override { Unsupported(); }
+    void SetItemIndex(int) override { Unsupported(); }
+    int ItemIndex() const override { return -1; }
+    void SetLabelFor(NativeControl*) override { Unsupported(); }
 
     HWND Handle() const noexcept { return handle_; }
     // True while SetText runs: the change notification it causes is not the user's.
@@ -32,4 +41,6 @@ private:
     HWND handle_ = nullptr;
     TRectF bounds_;
     bool settingText_ = false;
+
+    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
 };

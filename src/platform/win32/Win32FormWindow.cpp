@@ -77,8 +77,10 @@ void Win32FormWindow::Minimize()
     ShowWindow(handle_, SW_MINIMIZE);
 }
 
-std::unique_ptr<NativeControl> Win32FormWindow::CreateControl(NativeControlKind kind)
+std::unique_ptr<NativeControl> Win32FormWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
+    if (container)
+        throw std::logic_error("Containers have no peer on this platform yet");
     return std::make_unique<Win32Control>(*this, kind);
 }
 

@@ -37,7 +37,7 @@ public:
     void Hide() override;
     void Minimize() override;
     float Scale() const override;
-    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override;
+    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override;
 
     HWND Handle() const noexcept { return handle_; }
     HFONT Font();

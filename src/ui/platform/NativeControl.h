@@ -3,10 +3,13 @@
 #include "ui/Anchors.h"
 #include "ui/platform/Geometry.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
-enum class NativeControlKind { Memo, Edit, Button };
+// Label, CheckBox, ListBox and Panel peers take their kind's part of the interface below; a Panel
+// is a container: peers created in it are placed relative to its box and clipped by it.
+enum class NativeControlKind { Memo, Edit, Button, Label, CheckBox, ListBox, Panel };
 
 // The window system's peer of one control. Peers of a window are stacked in creation
 // order: a later peer is painted over an earlier one and gets the mouse where they overlap.
@@ -23,4 +26,17 @@ public:
     virtual std::string Text() const = 0;
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
+
+    // A check box's state; the user's toggle is reported as a change, a state set here is not.
+    virtual void SetChecked(bool checked) = 0;
+    virtual bool Checked() const = 0;
+    // A list box's items and its selected index (-1: none); the user's selection is reported as a
+    // change, one set here is not.
+    virtual void SetItems(std::span<const std::string> items) = 0;
+    virtual void SetItemIndex(int index) = 0;
+    virtual int ItemIndex() const = 0;
+    // A label's text marks its mnemonic with '&' ("&&" is a plain '&'); the window system shows it
+    // underlined. The control the label names takes the label's text without the marks as its
+    // accessible name; null unlinks.
+    virtual void SetLabelFor(NativeControl* target) = 0;
 };

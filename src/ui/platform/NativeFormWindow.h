@@ -30,8 +30,11 @@ public:
     // The window lost the activation, or is about to lose it to a box, a hide or a minimise that
     // takes the focus from its controls first.
     virtual void WindowDeactivated() = 0;
-    // The user changed the text of a text box; a change made through NativeControl::SetText is not reported.
+    // The user changed the text of a text box, toggled a check box or selected in a list box; a
+    // change made through the NativeControl interface is not reported.
     virtual void ControlChanged(NativeControl& control) = 0;
+    // Alt and a letter or digit that no control used; true when the form took it as a mnemonic.
+    virtual bool MnemonicPressed(char32_t key) = 0;
 };
 
 // The native top-level window of a form.
@@ -57,6 +60,7 @@ public:
     virtual void Minimize() = 0;
     // Pixels per logical unit.
     virtual float Scale() const = 0;
-    // A new peer, stacked above the peers created before it.
-    virtual std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) = 0;
+    // A new peer in the client area (container null) or in a Panel peer of this window, stacked
+    // above the peers created before it in the same place.
+    virtual std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) = 0;
 };

@@ -18,6 +18,7 @@ public:
     void TabPressed(bool) override {}
     void ControlClicked(NativeControl&) override {}
     void ControlChanged(NativeControl&) override {}
+    bool MnemonicPressed(char32_t) override { return false; }
 };
 
 // Dispatches what the window system queues for a while, as the program's loop would.

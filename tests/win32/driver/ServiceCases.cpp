@@ -69,6 +69,7 @@ public:
     void WindowActivated() override {}
     void WindowDeactivated() override {}
     void ControlChanged(NativeControl&) override {}
+    bool MnemonicPressed(char32_t) override { return false; }
 };
 
 // The platform is made before the program's own code runs: OLE runs from then on, yet no window
