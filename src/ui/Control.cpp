@@ -114,6 +114,8 @@ void TControl::SetAnchors(TAnchors value)
     if (IsLoading())
         return;
     CaptureAnchorRules(true);
+    // The peer keeps its distances to the new edges even where the layout moves nothing.
+    UpdatePeerBounds();
     RequestParentLayoutIfAnchored();
 }
 

@@ -18,27 +18,9 @@ WebControl::~WebControl()
 
 void WebControl::SetBounds(const TRectF& bounds)
 {
-    // CSS pixels are our logical units; like Qt, the page places in whole ones.
-    const WholeRect whole = RoundToWholeUnits(bounds);
-    // An anchored edge is a distance to that edge of the client area, so the page's own layout
-    // follows a resize the way the anchor layout does, and the layout pass after it finds every
-    // distance unchanged and sets no style.
+    // The layout pass after a resize finds every anchored distance unchanged and sets no style.
     const WebFormWindow* form = peers_.Form(form_);
-    const ClientSize client = form ? form->GetClientSize() : ClientSize{};
-    PageBox box;
-    const auto axis = [&box](int first, bool nearAnchored, bool farAnchored, int near, int extent, int clientExtent) {
-        const int far = clientExtent - near - extent;
-        const int values[3] = {near, far, extent};
-        const bool set[3] = {nearAnchored || !farAnchored, farAnchored, !(nearAnchored && farAnchored)};
-        for (int i = 0; i < 3; ++i) {
-            if (set[i]) {
-                box.Set |= 1 << (first + i);
-                box.Values[first + i] = values[i];
-            }
-        }
-    };
-    axis(0, anchors_.Contains(akLeft), anchors_.Contains(akRight), whole.Left, whole.Width, client.Width);
-    axis(3, anchors_.Contains(akTop), anchors_.Contains(akBottom), whole.Top, whole.Height, client.Height);
+    const PageBox box = ToPageBox(bounds, anchors_, form ? form->GetClientSize() : ClientSize{});
     if (box_ == box)
         return;
     box_ = box;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/web/PageBox.h"
 #include "ui/platform/NativeControl.h"
 
 #include "ui/Anchors.h"
@@ -34,14 +35,6 @@ public:
     void SetLabelFor(NativeControl*) override { Unsupported(); }
 
 private:
-    // A box as the page's style holds it: which of left, right, width, top, bottom, height are set
-    // (bit n for the nth), and their values in CSS pixels.
-    struct PageBox {
-        int Set = 0;
-        int Values[6] = {};
-        bool operator==(const PageBox&) const = default;
-    };
-
     WebPeers& peers_;
     int form_;
     int id_;
