@@ -278,6 +278,111 @@ class ErrorBoxTest(WebTestCase):
         self.assertFalse(self.browser.evaluate("Boolean(document.querySelector('textarea, input, button'))"))
 
 
+# What the page shows of each control and what the accessibility tree makes of it.
+ELEMENTS = """[...document.querySelectorAll('.anchor-client > *')].map((e) => ({
+    tag: e.tagName, type: e.type, wrap: e.wrap || '', spellcheck: e.spellcheck, tabIndex: e.tabIndex,
+    text: e.tagName === 'BUTTON' ? e.textContent : e.value,
+    style: Object.fromEntries(['left', 'right', 'width', 'top', 'bottom', 'height'].map((p) => [p, e.style[p]]))}))"""
+FIRST_LAYOUT = "document.querySelector('[data-first-layout]')"
+
+
+class FirstLayoutTest(WebTestCase):
+    """The page shows the form from its HTML while the module is held back, and the program takes
+    those elements over: the same boxes, elements and accessibility tree, and nothing the user did
+    meanwhile is lost."""
+
+    def open_held(self, path, query="", size=None):
+        """Opens the page with its module held back until release()."""
+        if size:
+            self.browser.resize_viewport(*size)
+        else:
+            self.browser.send("Emulation.clearDeviceMetricsOverride")
+        self.browser.send("Fetch.enable", patterns=[{"urlPattern": "*.wasm", "requestStage": "Request"}])
+        self.addCleanup(self.browser.send, "Fetch.disable")
+        self.browser.events.clear()
+        self.browser.send("Page.navigate", url=f"{self.server.address}{path}{query}")
+        self.browser.wait_for_event("Fetch.requestPaused")
+        # The page's script has run (it is deferred to the end of parsing); the program has not started.
+        wait_until(self.browser, "performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd > 0",
+                   what="the parsed page")
+        self.assertTrue(self.browser.evaluate(f"Boolean({FIRST_LAYOUT})"))
+
+    def release(self):
+        for event in self.browser.events:
+            if event.get("method") == "Fetch.requestPaused":
+                self.browser.send("Fetch.continueRequest", requestId=event["params"]["requestId"])
+        self.browser.send("Fetch.disable")
+        wait_until(self.browser, f"!{FIRST_LAYOUT}", what="the program's take-over")
+
+    def accessibility(self):
+        nodes = self.browser.send("Accessibility.getFullAXTree")["nodes"]
+        return sorted((node["role"]["value"], node.get("name", {}).get("value", ""),
+                       any(p["name"] == "multiline" and p["value"]["value"] for p in node.get("properties", [])))
+                      for node in nodes if not node.get("ignored") and
+                      node.get("role", {}).get("value") in ("textbox", "button", "StaticText"))
+
+    def snapshot(self):
+        return {"title": self.browser.evaluate("document.title"), "layout": self.layout(),
+                "elements": self.browser.evaluate(ELEMENTS), "accessibility": self.accessibility(),
+                "focused": self.focused()}
+
+    def test_the_program_takes_the_first_layout_over_unchanged(self):
+        for size in [None, (700, 500, 1.5), (529, 342, 1)]:
+            with self.subTest(size=size):
+                self.open_held(PROGRAM, size=size)
+                before = self.snapshot()
+                self.assertEqual(before["title"], TITLE)
+                self.assertEqual(before["focused"], "body")
+                self.assertEqual([e["tag"] for e in before["elements"]], ["TEXTAREA", "BUTTON", "INPUT"])
+                self.assertEqual(before["accessibility"],
+                                 [("StaticText", "Button1", False), ("button", "Button1", False),
+                                  ("textbox", "", False), ("textbox", "", True)])
+                self.assert_layout_follows_page()
+                self.browser.evaluate("window.firstElements = [...document.querySelectorAll('.anchor-client > *')]")
+
+                self.release()
+                self.assertEqual(self.snapshot(), before)
+                # The same elements, not a second form over them.
+                self.assertTrue(self.browser.evaluate(
+                    "document.querySelectorAll('.anchor-form').length === 1 && [...document.querySelectorAll("
+                    "'.anchor-client > *')].every((e, i) => e === window.firstElements[i])"))
+                self.browser.key("Tab", "Tab", 9)
+                self.assertEqual(self.focused(), "textarea")
+
+    def click_control(self, name):
+        x, y, w, h = self.layout()[name]
+        self.browser.click(x + w / 2, y + h / 2)
+
+    def test_what_the_user_does_before_the_take_over_reaches_the_program(self):
+        box = "document.querySelector('[role=alertdialog] p')"
+        # (page, control clicked, text typed, Tab pressed, the error box the program answers with)
+        cases = [
+            (PROGRAM, "", "memo", "vorher 漢字", True, None),
+            (THROWING, "?change", "memo", "früh", False, "Memo handler failed."),
+            (THROWING, "?change", "edit", "früh 漢字", False, "Edit handler failed."),
+            (THROWING, "?click", "button", "", False, "Button handler failed."),
+        ]
+        tags = {"memo": "textarea", "edit": "input", "button": "button"}
+        for path, query, control, text, tab, answer in cases:
+            with self.subTest(query=query, control=control):
+                self.open_held(path, query)
+                self.click_control(control)
+                self.assertEqual(self.focused(), tags[control])
+                if text:
+                    self.browser.send("Input.insertText", text=text)
+                if tab:
+                    self.browser.key("Tab", "Tab", 9)
+                self.release()
+                # The box's OK has the focus, or the Tab moved it from the memo on to the button.
+                focused = "document.activeElement.textContent"
+                wait_until(self.browser, f"{focused} === '{'OK' if answer else 'Button1'}'",
+                           what="the program's answer")
+                if answer:
+                    self.assertEqual(self.browser.evaluate(f"{box}.textContent"), answer)
+                if text:
+                    self.assertEqual(self.browser.evaluate(f"document.querySelector('{tags[control]}').value"), text)
+
+
 class TwoFormsTest(WebTestCase):
     """The main form's button shows a second form over it and the second form's button closes it:
     the form the user comes back to gives the focus back to its own control, and typed text lands
