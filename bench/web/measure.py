@@ -1,5 +1,7 @@
 """The web program against a plain page whose three controls CSS places, in one headless Chromium:
-navigation to the first layout of the three controls, to the first contentful paint, and a storm
+navigation to the first layout of the three controls, to the program taking input (its module
+started and the controls its own; the peer takes input from its first layout), to the first
+contentful paint, and a storm
 of viewport resizes (wall time per step until a frame shows the memo's new width, and the
 renderer's script, style and layout time per step). Pairs alternate their order; minima are
 compared, the least disturbed runs on a shared machine."""
@@ -12,13 +14,16 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from browser import Browser, Server, wait_until  # noqa: E402
 
-# Runs in every page before its own scripts: notes when the three controls first have boxes.
+# Runs in every page before its own scripts: notes when the three controls first have boxes, and
+# when they take input: a page's first layout is marked until the program has taken it over.
 PROBE = """(() => {
     const check = () => {
-        if (window.__firstLayout) return;
+        if (window.__takingInput) return;
         const controls = document.querySelectorAll('textarea, input, button');
-        if (controls.length === 3 && [...controls].every((c) => c.getBoundingClientRect().width > 0))
-            window.__firstLayout = performance.now();
+        if (controls.length !== 3 || ![...controls].every((c) => c.getBoundingClientRect().width > 0)) return;
+        window.__firstLayout = window.__firstLayout || performance.now();
+        if (!document.querySelector('[data-first-layout]'))
+            window.__takingInput = performance.now();
     };
     new MutationObserver(check).observe(document, {childList: true, subtree: true, attributes: true});
 })()"""
@@ -29,11 +34,12 @@ CPU_METRICS = ("ScriptDuration", "RecalcStyleDuration", "LayoutDuration")
 
 def load(browser, url):
     browser.navigate(url)
-    wait_until(browser, "window.__firstLayout !== undefined", what="the first layout")
+    wait_until(browser, "window.__takingInput !== undefined", what="the program taking input")
     wait_until(browser, "performance.getEntriesByName('first-contentful-paint').length > 0",
                what="the first contentful paint")
     return {"title": browser.evaluate("document.title"),
             "first layout": browser.evaluate("window.__firstLayout"),
+            "taking input": browser.evaluate("window.__takingInput"),
             "first contentful paint": browser.evaluate(
                 "performance.getEntriesByName('first-contentful-paint')[0].startTime")}
 
