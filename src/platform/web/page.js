@@ -25,7 +25,7 @@ function createPage() {
   // a text typed is kept and reported as a change.
   const firstLayout = [...document.querySelectorAll('.anchor-form[data-first-layout]')];
   const takenOver = new Map();
-  let early = [];
+  const early = [];
 
   function post(event) {
     queue.push(event);
@@ -218,7 +218,6 @@ function createPage() {
       else if (event.kind === EventKind.Click && idOf(event.element))
         post({kind: EventKind.Click, form: formOfElement(event.element), a: idOf(event.element)});
     }
-    early = [];
   }
 
   return {
