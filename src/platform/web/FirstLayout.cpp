@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,13 @@ public:
     std::string Text() const override { return text_; }
     void SetFocus() override {}
     bool Focused() const override { return false; }
+    // Until the page has the peers of the new kinds, the first layout refuses them too.
+    void SetChecked(bool) override { Unsupported(); }
+    bool Checked() const override { return false; }
+    void SetItems(std::span<const std::string>) override { Unsupported(); }
+    void SetItemIndex(int) override { Unsupported(); }
+    int ItemIndex() const override { return -1; }
+    void SetLabelFor(NativeControl*) override { Unsupported(); }
 
     std::string Html() const
     {
@@ -99,11 +107,18 @@ public:
             return "<textarea wrap=\"off\" spellcheck=\"false\"" + common + ">\n" + EscapeHtml(text_) + "</textarea>";
         case NativeControlKind::Edit:
             return "<input type=\"text\" spellcheck=\"false\"" + common + " value=\"" + EscapeHtml(text_) + "\">";
+        case NativeControlKind::Label:
+        case NativeControlKind::CheckBox:
+        case NativeControlKind::ListBox:
+        case NativeControlKind::Panel:
+            break;
         }
-        return {};
+        Unsupported();
     }
 
 private:
+    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
+
     NativeControlKind kind_;
     std::shared_ptr<WindowState> window_;
     TAnchors anchors_ = TAnchors::Default();
@@ -130,8 +145,10 @@ public:
     void Hide() override { shown_ = false; }
     void Minimize() override {}
     float Scale() const override { return 1.0f; }
-    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind) override
+    std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override
     {
+        if (container)
+            throw std::logic_error("Containers have no peer on this platform yet");
         return std::make_unique<LayoutControl>(kind, state_);
     }
 
