@@ -43,8 +43,10 @@ class WebTestCase(PageTestCase):
         wait_until(self.browser, "document.title.length > 0", what="the program's caption")
 
     def wait_for_form(self):
-        wait_until(self.browser, "document.querySelector('button') && document.querySelector('button').offsetWidth > 0",
-                   what="the shown form")
+        """Waits until the program has taken the page's first layout over: until then a key is kept
+        for the program, not acted on."""
+        wait_until(self.browser, "document.querySelector('button') && document.querySelector('button').offsetWidth > 0"
+                   " && !document.querySelector('[data-first-layout]')", what="the program's form")
 
     def layout(self):
         return self.browser.evaluate(LAYOUT)
