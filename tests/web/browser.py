@@ -105,10 +105,17 @@ class Browser:
                 return int(found.group(1))
         raise RuntimeError("Chromium ended before it offered the DevTools protocol")
 
-    def send(self, method, **params):
-        """Sends one command and returns its result; events that arrive meanwhile are kept."""
+    def send_only(self, method, **params):
+        """Sends one command and returns its id without waiting for its result (which send() and
+        wait_for_event() then keep among the events): for a command the browser answers only once
+        the test has done something else, such as a navigation to a paused request."""
         command_id = next(self._ids)
         self._socket.send(json.dumps({"id": command_id, "method": method, "params": params}))
+        return command_id
+
+    def send(self, method, **params):
+        """Sends one command and returns its result; events that arrive meanwhile are kept."""
+        command_id = self.send_only(method, **params)
         while True:
             message = json.loads(self._socket.recv())
             if message.get("id") == command_id:

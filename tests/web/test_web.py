@@ -396,7 +396,8 @@ CONTROL_ELEMENTS = """(() => {
     return all.map((e) => ({
         tag: e.tagName, className: e.className, type: e.type || '', tabIndex: e.tabIndex,
         spellcheck: e.spellcheck, wrap: e.wrap || '',
-        text: [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join('|'),
+        text: e.tagName === 'TEXTAREA' ? null
+            : [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join('|'),
         value: 'value' in e && e.tagName !== 'BUTTON' && e.tagName !== 'OPTION' ? e.value : null,
         checked: e.type === 'checkbox' ? e.checked : null,
         selected: e.tagName === 'SELECT' ? [e.size, e.selectedIndex] : null,
@@ -413,14 +414,14 @@ class NotesFirstLayoutTest(HeldPageTestCase):
     def open_without_first_layout(self):
         """Opens the example's page with its body emptied on the way, so the program makes its own."""
         self.browser.send("Emulation.clearDeviceMetricsOverride")
-        self.browser.send("Fetch.enable", patterns=[{"urlPattern": "*/index.html", "requestStage": "Response"}])
+        self.browser.send("Fetch.enable", patterns=[{"urlPattern": f"*{NOTES}", "requestStage": "Request"}])
         self.addCleanup(self.browser.send, "Fetch.disable")
         self.browser.events.clear()
-        self.browser.send("Page.navigate", url=f"{self.server.address}{NOTES}")
+        self.browser.send_only("Page.navigate", url=f"{self.server.address}{NOTES}")
         self.browser.wait_for_event("Fetch.requestPaused")
         request = next(e["params"]["requestId"] for e in self.browser.events if e.get("method") == "Fetch.requestPaused")
-        body = self.browser.send("Fetch.getResponseBody", requestId=request)
-        html = base64.b64decode(body["body"]).decode() if body["base64Encoded"] else body["body"]
+        with open(os.path.join(BUILD, NOTES.lstrip("/")), encoding="utf-8") as file:
+            html = file.read()
         self.assertIn("data-first-layout", html)
         html = re.sub(r"<body>.*</body>", "<body></body>", html, flags=re.S)
         self.browser.send("Fetch.fulfillRequest", requestId=request, responseCode=200,
