@@ -18,5 +18,36 @@ void TMainForm::DetailsButtonClick(TObject* /*Sender*/)
 
 void TMainForm::TitleEditChange(TObject* /*Sender*/)
 {
-    SetCaption("Notes - " + TitleEdit->Text());
+    UpdateCaption();
+}
+
+void TMainForm::PinnedCheckChange(TObject* /*Sender*/)
+{
+    UpdateCaption();
+}
+
+void TMainForm::PriorityListChange(TObject* /*Sender*/)
+{
+    UpdateCaption();
+}
+
+void TMainForm::ClearButtonClick(TObject* /*Sender*/)
+{
+    NotesMemo->SetText("");
+}
+
+void TMainForm::CloseButtonClick(TObject* /*Sender*/)
+{
+    Close();
+}
+
+void TMainForm::UpdateCaption()
+{
+    std::string caption = "Notes - " + TitleEdit->Text();
+    if (PinnedCheck->IsChecked())
+        caption += " (pinned)";
+    const std::string priority = PriorityList->SelectedItem();
+    if (!priority.empty() && priority != "Normal")
+        caption += " (" + priority + ")";
+    SetCaption(caption);
 }

@@ -1,24 +1,44 @@
 #pragma once
 
 #include <ui/Button.h>
+#include <ui/CheckBox.h>
 #include <ui/Edit.h>
 #include <ui/Form.h>
+#include <ui/Label.h>
+#include <ui/ListBox.h>
 #include <ui/Memo.h>
+#include <ui/Panel.h>
 
-// The main form: a title box that stretches along the top, a button at the top right that opens
-// the details, and a notes box that fills the rest.
+// The main form: a labelled title box that stretches along the top, a button at the top right that
+// opens the details, a notes box that fills the middle, a labelled priority list and a pin box
+// beside it, and a panel of actions along the bottom whose buttons keep to its right edge.
 class TMainForm : public TForm {
     DECLARE_CLASS_INFO(TMainForm, TForm)
 
+    TLabel* TitleLabel = nullptr;
     TEdit* TitleEdit = nullptr;
     TButton* DetailsButton = nullptr;
     TMemo* NotesMemo = nullptr;
+    TLabel* PriorityLabel = nullptr;
+    TListBox* PriorityList = nullptr;
+    TCheckBox* PinnedCheck = nullptr;
+    TPanel* ActionsPanel = nullptr;
+    TButton* ClearButton = nullptr;
+    TButton* CloseButton = nullptr;
 
     // Published handlers, bound by the names the description gives.
     void DetailsButtonClick(TObject* Sender);
     void TitleEditChange(TObject* Sender);
+    void PinnedCheckChange(TObject* Sender);
+    void PriorityListChange(TObject* Sender);
+    void ClearButtonClick(TObject* Sender);
+    void CloseButtonClick(TObject* Sender);
 
     explicit TMainForm(TComponent* Owner);
+
+private:
+    // The caption says the title, whether the note is pinned, and its priority unless it is Normal.
+    void UpdateCaption();
 };
 
 extern TMainForm* MainForm;

@@ -13,6 +13,8 @@ bool ValueRule::AdmitsKind(TValueType kind) const noexcept
     case Kind::Boolean: return kind == TValueType::vaTrue || kind == TValueType::vaFalse;
     case Kind::Text: return IsStringKind(kind);
     case Kind::Set: return kind == TValueType::vaSet;
+    case Kind::Identifier: return kind == TValueType::vaIdent;
+    case Kind::TextList: return kind == TValueType::vaList;
     }
     return false;
 }
@@ -28,6 +30,7 @@ bool ValueRule::Admits(const StreamValue& value) const
         return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
     }
     case Kind::Set: return UnknownElement(value) == nullptr;
+    case Kind::TextList: return NonTextElement(value) == nullptr;
     default: return true;
     }
 }
@@ -42,6 +45,13 @@ const std::string* ValueRule::UnknownElement(const StreamValue& value) const
             return &name;
     }
     return nullptr;
+}
+
+const StreamValue* ValueRule::NonTextElement(const StreamValue& value) const
+{
+    const auto found = std::find_if(value.ListPayload().begin(), value.ListPayload().end(),
+                                    [](const StreamValue& element) { return !IsStringKind(element.Kind()); });
+    return found == value.ListPayload().end() ? nullptr : &*found;
 }
 
 const PropertyEntry* PropertyTable::Find(std::string_view name) const noexcept

@@ -13,7 +13,7 @@
 // rule before the setter runs, and formc checks text descriptions against the same rules, so a
 // description that compiles is one the program reads.
 struct ValueRule {
-    enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set };
+    enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList };
 
     Kind Takes = Kind::Any;
     // Integer: the inclusive range.
@@ -39,12 +39,18 @@ struct ValueRule {
     {
         return {.Takes = Kind::Set, .Elements = elements};
     }
+    // An identifier: the name of another component of the description.
+    static constexpr ValueRule Identifier() { return {.Takes = Kind::Identifier}; }
+    // A list whose values are all of string kinds.
+    static constexpr ValueRule TextList() { return {.Takes = Kind::TextList}; }
 
     bool Admits(const StreamValue& value) const;
     // Whether values of the kind can be admitted at all; the range and the elements come on top.
     bool AdmitsKind(TValueType kind) const noexcept;
     // For a set, the first element the rule does not allow; null when it allows them all.
     const std::string* UnknownElement(const StreamValue& value) const;
+    // For a text list, the first value that is not a string; null when they all are.
+    const StreamValue* NonTextElement(const StreamValue& value) const;
 };
 
 // One stored property a class accepts. A value entry states its rule and converts the admitted

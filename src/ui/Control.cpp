@@ -1,9 +1,12 @@
 #include "ui/Control.h"
 
-#include "streaming/PropertyTable.h"
+#include "runtime/Exception.h"
 #include "runtime/ScopedValue.h"
+#include "streaming/PropertyTable.h"
 #include "ui/AnchorLayout.h"
 #include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/StandardControls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +74,9 @@ TControl::TControl(TComponent* Owner) : TComponent(Owner) {}
 TControl::~TControl()
 {
     BeginDestroying();
-    if (FParent)
-        FParent->RemoveChild(*this, Badge<TControl>());
+    SetParent(nullptr);
+    while (!FNamingLabels.empty())
+        FNamingLabels.back()->FocusControlGone(*this, Badge<TControl>());
 }
 
 void TControl::SetPlatformDefault(bool value)
@@ -99,7 +103,7 @@ void TControl::SetBounds(float x, float y, float width, float height)
     RequestParentLayoutIfAnchored();
 }
 
-void TControl::SetBoundsByLayout(const TRectF& bounds, Badge<TForm>)
+void TControl::SetBoundsByLayout(const TRectF& bounds, Badge<TContainer>)
 {
     const ScopedValue anchorMove(FAnchorMove, true);
     if (StoreBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height))
@@ -152,10 +156,7 @@ void TControl::CaptureAnchorRules(bool fromAnchorsAssignment)
 
 TPointF TControl::ParentClientSize() const noexcept
 {
-    if (!FParent)
-        return {};
-    const ClientSize size = FParent->CurrentClientSize();
-    return {static_cast<float>(size.Width), static_cast<float>(size.Height)};
+    return FParent ? FParent->ClientAreaSize() : TPointF{};
 }
 
 std::string TControl::Text() const
@@ -170,20 +171,72 @@ void TControl::SetText(std::string_view text)
         FPeer->SetText(text);
 }
 
-void TControl::SetParent(TForm* parent)
+void TControl::SetParent(TContainer* parent)
 {
     if (parent == FParent)
         return;
-    FPeer.reset();
+    for (TContainer* above = parent; above && above->ContainerControl();
+         above = above->ContainerControl()->Parent())
+        if (above->ContainerControl() == this)
+            throw EArgumentException(std::string(Name()) + " cannot be placed in itself or in a control it holds");
+    ReleasePeer();
     if (FParent)
         FParent->RemoveChild(*this, Badge<TControl>());
     FParent = parent;
     if (!FParent)
         return;
     FParent->InsertChild(*this, Badge<TControl>());
-    FPeer = FParent->Window().CreateControl(PeerKind(), nullptr);
+    CreatePeer();
+}
+
+TForm* TControl::Form() const noexcept
+{
+    return FParent ? FParent->ContainingForm() : nullptr;
+}
+
+bool TControl::TakesFocus() const noexcept
+{
+    return ControlClassTakesFocus(ClassInfo());
+}
+
+void TControl::CreatePeer()
+{
+    NativeFormWindow* window = FParent ? FParent->PeerWindow() : nullptr;
+    if (!window)
+        return;
+    FPeer = window->CreateControl(PeerKind(), FParent->PeerForChildren());
     FPeer->SetText(FText);
     UpdatePeerBounds();
+    PeerCreated();
+    for (TLabel* label : FNamingLabels)
+        label->LinkPeer(Badge<TControl>());
+    if (FContainer)
+        for (TControl* child : FContainer->Children())
+            child->CreatePeer();
+}
+
+void TControl::ReleasePeer() noexcept
+{
+    if (!FPeer)
+        return;
+    if (FContainer)
+        for (auto child = FContainer->Children().rbegin(); child != FContainer->Children().rend(); ++child)
+            (*child)->ReleasePeer();
+    for (TLabel* label : FNamingLabels)
+        label->UnlinkPeer(Badge<TControl>());
+    if (TForm* form = Form())
+        form->ForgetControl(*this, Badge<TControl>());
+    FPeer.reset();
+}
+
+void TControl::AddNamingLabel(TLabel& label, Badge<TLabel>)
+{
+    FNamingLabels.push_back(&label);
+}
+
+void TControl::RemoveNamingLabel(TLabel& label, Badge<TLabel>) noexcept
+{
+    std::erase(FNamingLabels, &label);
 }
 
 void TControl::Click()
@@ -196,6 +249,12 @@ void TControl::Change()
 {
     if (OnChange)
         OnChange(this);
+}
+
+void TControl::UserChanged(Badge<TForm>)
+{
+    ReadPeerState();
+    Change();
 }
 
 void TControl::Loaded()

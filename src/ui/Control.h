@@ -3,6 +3,7 @@
 #include "runtime/Component.h"
 #include "ui/Anchors.h"
 #include "ui/Badge.h"
+#include "ui/Container.h"
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class TForm;
+class TLabel;
 
 // The size of a control; with PlatformDefault the control has its kind's default size.
 struct TControlSize {
@@ -20,7 +22,8 @@ struct TControlSize {
     bool PlatformDefault = true;
 };
 
-// A child of a form, placed by its position and size, moved by its anchors, shown by a native peer.
+// A child of a form or a panel, placed by its position and size, moved by its anchors, shown by a
+// native peer.
 class TControl : public TComponent {
     DECLARE_CLASS_INFO(TControl, TComponent)
 
@@ -53,7 +56,7 @@ class TControl : public TComponent {
     bool AnchorMove() const noexcept { return FAnchorMove; }
     // The layout's own move, by the same tolerance and clamp: the rules stay as captured and no
     // pass is asked for.
-    void SetBoundsByLayout(const TRectF& bounds, Badge<TForm>);
+    void SetBoundsByLayout(const TRectF& bounds, Badge<TContainer>);
 
     // The touch gestures the control responds to, by name.
     const std::vector<std::string>& InteractiveGestures() const noexcept { return FInteractiveGestures; }
@@ -62,19 +65,34 @@ class TControl : public TComponent {
     std::string Text() const;
     void SetText(std::string_view text);
 
-    TForm* Parent() const noexcept { return FParent; }
-    // Joins the parent's children (last on top) and gets a native peer in the parent's window.
-    void SetParent(TForm* parent);
+    TContainer* Parent() const noexcept { return FParent; }
+    // Joins the parent's children (last on top) and gets a native peer in the parent's peer, when
+    // the parent has one; a panel's children get theirs with it. A container cannot go into itself
+    // or into one of its own children (EArgumentException).
+    void SetParent(TContainer* parent);
     NativeControl* Peer() const noexcept { return FPeer.get(); }
+    // The form the control is on, through its containers; null when none.
+    TForm* Form() const noexcept;
+    // The container the control is, for a panel; null for the others.
+    TContainer* AsContainer() const noexcept { return FContainer; }
+    // Whether the control can hold the keyboard focus: a Tab stop, a label's mnemonic target.
+    bool TakesFocus() const noexcept;
 
     // Fires OnClick; what a press of the control does.
     void Click();
     TNotifyEvent OnClick;
-    // Fires OnChange; what the user's change of the control's text does.
+    // Fires OnChange; what the user's change of the control does.
     void Change();
     TNotifyEvent OnChange;
+    // The user changed the control through its peer: the control takes the peer's state, then
+    // fires OnChange.
+    void UserChanged(Badge<TForm>);
 
     void Loaded() override;
+
+    // The labels that name this control, kept by TLabel.
+    void AddNamingLabel(TLabel& label, Badge<TLabel>);
+    void RemoveNamingLabel(TLabel& label, Badge<TLabel>) noexcept;
 
 protected:
     virtual NativeControlKind PeerKind() const noexcept = 0;
@@ -82,8 +100,19 @@ protected:
     virtual TPointF PlatformDefaultSize() const noexcept = 0;
     // Derived constructors call this once their kind is known.
     void ApplyPlatformDefaultSize();
+    // A panel's constructor names itself the container its children go into.
+    void SetContainer(TContainer& container) noexcept { FContainer = &container; }
+    // A new peer has the bounds and the text; a kind gives it the rest of its state here.
+    virtual void PeerCreated() {}
+    // The user changed the peer: a kind takes the peer's state into its own here.
+    virtual void ReadPeerState() {}
 
 private:
+    // The peer in the parent's peer and then the children's in it; none while the parent has none.
+    void CreatePeer();
+    // The children's peers first, then the own; the form forgets the control as focused, and the
+    // labels that name it unlink first.
+    void ReleasePeer() noexcept;
     // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
     void CaptureAnchorRules(bool fromAnchorsAssignment);
     void RequestParentLayoutIfAnchored();
@@ -102,6 +131,8 @@ private:
     bool FAnchorMove = false;
     std::vector<std::string> FInteractiveGestures;
     std::string FText;
-    TForm* FParent = nullptr;
+    TContainer* FParent = nullptr;
+    TContainer* FContainer = nullptr;
+    std::vector<TLabel*> FNamingLabels;
     std::unique_ptr<NativeControl> FPeer;
 };

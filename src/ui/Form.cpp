@@ -7,6 +7,8 @@
 #include "ui/AnchorLayout.h"
 #include "ui/Application.h"
 #include "ui/Control.h"
+#include "ui/Label.h"
+#include "ui/platform/Mnemonic.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +35,23 @@ void TForm::HandleEvent(Handler&& handler)
 }
 
 namespace {
+// The first label in tree order that marks key and names a control of the form that takes the focus.
+TControl* FindMnemonicTarget(const TContainer& container, char32_t key, const TForm& form)
+{
+    for (TControl* child : container.Children()) {
+        if (const auto* label = dynamic_cast<const TLabel*>(child)) {
+            TControl* target = label->FocusControl();
+            if (target && target->Peer() && target->TakesFocus() && target->Form() == &form &&
+                label->Mnemonic() == key)
+                return target;
+        }
+        if (const TContainer* inner = child->AsContainer())
+            if (TControl* target = FindMnemonicTarget(*inner, key, form))
+                return target;
+    }
+    return nullptr;
+}
+
 TForm& AsForm(TObject& target) noexcept
 {
     return static_cast<TForm&>(target);
@@ -93,8 +112,7 @@ TForm::~TForm()
     // The controls' peers live in the window, so the controls go first.
     while (!Components().empty())
         delete Components().front();
-    while (!FChildren.empty())
-        FChildren.back()->SetParent(nullptr);
+    ReleaseChildren();
 }
 
 void TForm::ReadStoredDescription()
@@ -111,11 +129,11 @@ void TForm::ReadDescription(std::span<const std::uint8_t> bytes)
 {
     ComponentReader::Read(bytes, *this, [](TComponent& child, TComponent& parent) {
         auto* control = dynamic_cast<TControl*>(&child);
-        if (!control || !parent.ClassInfo().CanHoldChildren())
+        auto* container = dynamic_cast<TContainer*>(&parent);
+        if (!control || !container || !parent.ClassInfo().CanHoldChildren())
             throw EReadError(std::string(child.ClassName()) + " cannot be placed in " +
                              std::string(parent.ClassName()));
-        // Only forms are marked as holding children.
-        control->SetParent(&dynamic_cast<TForm&>(parent));
+        control->SetParent(container);
     });
 }
 
@@ -194,41 +212,30 @@ bool TForm::CloseQuery()
     return canClose;
 }
 
-TControl* TForm::ControlAt(float x, float y) const noexcept
-{
-    for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it)
-        if ((*it)->BoundsRect().Contains({x, y}))
-            return *it;
-    return nullptr;
-}
-
 TControl* TForm::FocusedControl() const
 {
-    for (TControl* control : FChildren)
-        if (control->Peer() && control->Peer()->Focused())
-            return control;
-    return nullptr;
+    std::vector<TControl*> stops;
+    CollectTabStops(stops);
+    const auto focused = std::ranges::find_if(stops, [](const TControl* c) { return c->Peer()->Focused(); });
+    return focused == stops.end() ? nullptr : *focused;
 }
 
 void TForm::LayoutChildren(int width, int height)
 {
-    if (IsDestroying() || FChildren.empty() || FDisableAlign || width < 1 || height < 1)
+    if (IsDestroying() || Children().empty() || FDisableAlign || width < 1 || height < 1)
         return;
     if (IsLoading())
         return;
     const ScopedValue disableAlign(FDisableAlign, true);
-    // Last child first; no placement depends on another, so the children are not collected first.
-    for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it)
-        if (!(*it)->IsLoading())
-            ApplyAnchors(**it, width, height);
+    PlaceChildren({static_cast<float>(width), static_cast<float>(height)}, Badge<TForm>());
 }
 
-void TForm::ApplyAnchors(TControl& control, int width, int height)
+void TForm::LayoutPanel(TContainer& panel, Badge<TPanel>)
 {
-    control.SetBoundsByLayout(AnchorLayout::Place(control.Anchors(), control.AnchorRules(),
-                                                  control.OriginalParentSize(), control.BoundsRect(),
-                                                  {static_cast<float>(width), static_cast<float>(height)}),
-                              Badge<TForm>());
+    if (IsDestroying() || FDisableAlign || IsLoading())
+        return;
+    const ScopedValue disableAlign(FDisableAlign, true);
+    panel.PlaceChildren(panel.ClientAreaSize(), Badge<TForm>());
 }
 
 void TForm::WindowResized(const WindowSizes& sizes)
@@ -263,7 +270,7 @@ void TForm::TabPressed(bool backward)
 void TForm::ControlClicked(NativeControl& control)
 {
     HandleEvent([this, &control] {
-        if (TControl* child = ChildWithPeer(control))
+        if (TControl* child = ControlWithPeer(control))
             child->Click();
     });
 }
@@ -291,35 +298,33 @@ void TForm::WindowDeactivated()
         FFocusedWhileInactive = focused;
 }
 
-bool TForm::MnemonicPressed(char32_t)
+bool TForm::MnemonicPressed(char32_t key)
 {
-    // No control of this form carries a mnemonic yet.
-    return false;
+    bool taken = false;
+    HandleEvent([this, key, &taken] {
+        if (TControl* target = MnemonicTarget(Mnemonic::Folded(key))) {
+            target->Peer()->SetFocus();
+            taken = true;
+        }
+    });
+    return taken;
+}
+
+TControl* TForm::MnemonicTarget(char32_t key) const
+{
+    return key == 0 ? nullptr : FindMnemonicTarget(*this, key, *this);
 }
 
 void TForm::ControlChanged(NativeControl& control)
 {
     HandleEvent([this, &control] {
-        if (TControl* child = ChildWithPeer(control))
-            child->Change();
+        if (TControl* child = ControlWithPeer(control))
+            child->UserChanged(Badge<TForm>());
     });
 }
 
-TControl* TForm::ChildWithPeer(const NativeControl& peer) const noexcept
+void TForm::ForgetControl(const TControl& control, Badge<TControl>) noexcept
 {
-    const auto found = std::find_if(FChildren.begin(), FChildren.end(),
-                                    [&peer](const TControl* child) { return child->Peer() == &peer; });
-    return found == FChildren.end() ? nullptr : *found;
-}
-
-void TForm::InsertChild(TControl& control, Badge<TControl>)
-{
-    FChildren.push_back(&control);
-}
-
-void TForm::RemoveChild(TControl& control, Badge<TControl>) noexcept
-{
-    std::erase(FChildren, &control);
     if (FFocusedWhileInactive == &control)
         FFocusedWhileInactive = nullptr;
 }
@@ -342,14 +347,10 @@ WindowSizes TForm::CurrentSizes() const
 void TForm::MoveFocus(bool backward)
 {
     std::vector<TControl*> order;
-    for (TControl* control : FChildren)
-        if (control->Peer())
-            order.push_back(control);
+    CollectTabStops(order);
     if (order.empty())
         return;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    const auto current = std::find(order.begin(), order.end(), FocusedControl());
+    const auto current = std::find_if(order.begin(), order.end(), [](const TControl* c) { return c->Peer()->Focused(); });
     std::size_t next = 0;
     if (current == order.end())
         next = backward ? order.size() - 1 : 0;

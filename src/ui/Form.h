@@ -3,6 +3,7 @@
 #include "runtime/Component.h"
 #include "ui/Badge.h"
 #include "ui/CloseAction.h"
+#include "ui/Container.h"
 #include "ui/platform/NativeFormWindow.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class TControl;
+class TPanel;
 
 // The target device a stored form was designed for; recorded, never acted on.
 struct TFormFactor {
@@ -24,7 +26,7 @@ struct TFormFactor {
 // A top-level window with child controls that follow its client size by their anchors.
 // Build instances with ConstructForm (ui/FormConstruction.h): the stored description of the
 // class is read after the C++ constructors have run, then the after-construction step follows.
-class TForm : public TComponent, private FormWindowEvents {
+class TForm : public TComponent, public TContainer, private FormWindowEvents {
     DECLARE_CLASS_INFO(TForm, TComponent)
 
     // Create: the native window is made hidden; the class's stored description is to be read.
@@ -70,20 +72,27 @@ class TForm : public TComponent, private FormWindowEvents {
     void Close();
     bool CloseQuery();
 
-    // Child order: a later child is painted over an earlier one and gets the mouse first.
-    const std::vector<TControl*>& Children() const noexcept { return FChildren; }
-    TControl* ControlAt(float x, float y) const noexcept;
+    // The control of the form, nested ones too, that has the keyboard focus.
     TControl* FocusedControl() const;
 
-    // The layout pass: places every anchored child for a client area of width x height.
+    // The layout pass: places every anchored control of the tree for a client area of width x
+    // height, each panel's children at the panel's new size.
     void LayoutChildren(int width, int height);
+    // A pass over one panel's children at its current size, under the same guard as the form's.
+    void LayoutPanel(TContainer& panel, Badge<TPanel>);
 
-    // The child list, kept by TControl::SetParent.
-    void InsertChild(TControl& control, Badge<TControl>);
-    void RemoveChild(TControl& control, Badge<TControl>) noexcept;
-    // A child moved or re-anchored by code asks for a pass at the current client size; a request
-    // made while a pass runs is dropped, as that pass is placing the children already.
-    void RequestLayout(Badge<TControl>);
+    TPointF ClientAreaSize() const noexcept override
+    {
+        return {static_cast<float>(FSizes.Client.Width), static_cast<float>(FSizes.Client.Height)};
+    }
+    TForm* ContainingForm() const noexcept override { return const_cast<TForm*>(this); }
+    TControl* ContainerControl() noexcept override { return nullptr; }
+    NativeFormWindow* PeerWindow() const noexcept override { return FWindow.get(); }
+    NativeControl* PeerForChildren() const noexcept override { return nullptr; }
+    // A pass at the current client size.
+    void RequestLayout(Badge<TControl>) override;
+    // A control that leaves the form, or loses its peer, is no longer remembered as focused.
+    void ForgetControl(const TControl& control, Badge<TControl>) noexcept;
 
     TNotifyEvent OnCreate;
     // Fires at the end of the after-construction step and after each pass a change of size runs.
@@ -101,18 +110,16 @@ private:
     void ControlChanged(NativeControl& control) override;
     bool MnemonicPressed(char32_t key) override;
 
-    // Places one child by its anchor rules for a client area of width x height.
-    static void ApplyAnchors(TControl& control, int width, int height);
     void LayoutAtClientSize();
     WindowSizes CurrentSizes() const;
     void MoveFocus(bool backward);
-    TControl* ChildWithPeer(const NativeControl& peer) const noexcept;
+    // The label of the form that marks key, visible, and names a control that takes the focus.
+    TControl* MnemonicTarget(char32_t key) const;
     // Runs a window-system event; an Exception goes to the application's report and counts as handled.
     template <class Handler>
     void HandleEvent(Handler&& handler);
 
     std::unique_ptr<NativeFormWindow> FWindow;
-    std::vector<TControl*> FChildren;
     std::string FCaption;
     int FLeft = 0;
     int FTop = 0;

@@ -8,3 +8,5 @@ struct TClassInfo;
 // class once they are registered.
 std::span<const TClassInfo* const> StandardControlClasses();
 void RegisterStandardControls();
+// Whether controls of the class can hold the keyboard focus: not labels and panels.
+bool ControlClassTakesFocus(const TClassInfo& info) noexcept;

@@ -16,8 +16,8 @@ APPLICATION = os.path.basename(PROGRAM)
 
 def main_layout(width, height):
     """Where the main form's description puts its controls in a width × height client area."""
-    return {"title": [8, 8, width - 104, 22], "details": [width - 88, 8, 80, 22],
-            "notes": [8, 40, width - 16, height - 48]}
+    return {"title": [56, 8, width - 152, 22], "details": [width - 88, 8, 80, 22],
+            "notes": [8, 40, width - 136, height - 132]}
 
 
 def details_layout(width, height):

@@ -29,8 +29,8 @@ struct DescriptionCase {
 inline std::vector<DescriptionCase> RefusedDescriptions()
 {
     return {
-        {"unknown class", Form("  object Box1: TCheckBox\n  end\n"),
-         {{{3, 16}, "unknown class TCheckBox; the classes known are TMemo, TEdit, TButton"}}},
+        {"unknown class", Form("  object Box1: TTrackBar\n  end\n"),
+         {{{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel"}}},
         {"unknown property of a control", Form("", "    Colour = 5\n"), {{{4, 5}, "TButton has no property Colour"}}},
         {"unknown property of the root", Form("  Colour = 5\n"), {{{3, 3}, "TForm2 has no property Colour"}}},
         {"another class's event as a property", Form("", "    OnResize = FormResize\n"),
@@ -77,16 +77,39 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
         {"every problem of a text, children of an unknown class too",
          "object Form2: TForm2\n"
          "  ClientHeight = -1\n"
-         "  object Box1: TCheckBox\n"
+         "  object Box1: TTrackBar\n"
          "    object Memo1: TMemo\n"
          "      DataDetectorTypes = [Link, Email]\n"
          "    end\n"
          "  end\n"
          "end\n",
          {{{2, 18}, "ClientHeight takes an integer from 0 to 32767, not -1"},
-          {{3, 16}, "unknown class TCheckBox; the classes known are TMemo, TEdit, TButton"},
+          {{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel"},
           {{5, 27},
            "DataDetectorTypes takes a subset of [PhoneNumber, Link, Address, CalendarEvent], not a set with Email"}}},
+        {"a control inside a label", Form("  object Label1: TLabel\n    object Edit1: TEdit\n    end\n  end\n"),
+         {{{4, 19}, "TEdit cannot be placed in TLabel, which holds no components"}}},
+        {"a control inside a control inside a panel",
+         Form("  object Panel1: TPanel\n    object Check1: TCheckBox\n      object Edit1: TEdit\n      end\n    end\n  end\n"),
+         {{{5, 21}, "TEdit cannot be placed in TCheckBox, which holds no components"}}},
+        {"FocusControl naming no component",
+         Form("  object Label1: TLabel\n    FocusControl = Edit9\n  end\n"),
+         {{{4, 20}, "FocusControl names Edit9, which is no component of TForm2"}}},
+        {"FocusControl naming the form", Form("  object Label1: TLabel\n    FocusControl = Form2\n  end\n"),
+         {{{4, 20}, "FocusControl names Form2, which is no component of TForm2"}}},
+        {"FocusControl naming a label or a panel",
+         Form("  object Label1: TLabel\n    FocusControl = Panel1\n  end\n  object Panel1: TPanel\n  end\n"
+              "  object Label2: TLabel\n    FocusControl = label2\n  end\n"),
+         {{{4, 20}, "FocusControl names Panel1, a TPanel, which cannot take the focus"},
+          {{9, 20}, "FocusControl names label2, a TLabel, which cannot take the focus"}}},
+        {"string for FocusControl", Form("  object Label1: TLabel\n    FocusControl = 'Button1'\n  end\n"),
+         {{{4, 20}, "FocusControl takes the name of a control of the form that takes the focus, not a string"}}},
+        {"a number among the items", Form("  object List1: TListBox\n    Items = ('Low' 5)\n  end\n"),
+         {{{4, 13}, "Items takes a list of strings, not a list with an integer"}}},
+        {"a set for the items", Form("  object List1: TListBox\n    Items = [Low]\n  end\n"),
+         {{{4, 13}, "Items takes a list of strings, not a set"}}},
+        {"an item index below none", Form("  object List1: TListBox\n    ItemIndex = -2\n  end\n"),
+         {{{4, 17}, "ItemIndex takes an integer from -1 to 2147483647, not -2"}}},
         {"malformed text", Form("  Top =\n"), {{{4, 3}, "expected a value, found 'object'"}}},
         {"unterminated string", Form("  Caption = 'abc\n"), {{{3, 17}, "a string without its closing quote"}}},
     };
@@ -103,5 +126,16 @@ inline std::vector<DescriptionCase> AcceptedDescriptions()
         {"nil for an event", Form("  OnResize = nil\n"), {}},
         {"a number of any kind for a position", Form("", "    Position.X = 8\n    Position.Y = Single(2.5)\n"), {}},
         {"every string kind", Form("", "    Text = WString('OK')\n"), {}},
+        {"a label naming, in any case, a control in a panel written after it",
+         Form("  object Label1: TLabel\n    Text = '&Name'\n    FocusControl = edit1\n  end\n"
+              "  object Panel1: TPanel\n    Text = 'Group'\n    object Edit1: TEdit\n    end\n"
+              "    object Panel2: TPanel\n      object Check1: TCheckBox\n        IsChecked = True\n"
+              "        OnChange = Check1Change\n      end\n    end\n  end\n"),
+         {}},
+        {"a list's items of every string kind and its index",
+         Form("  object List1: TListBox\n    Items = ('Low' WString('Normal'))\n    ItemIndex = 1\n"
+              "    OnChange = List1Change\n  end\n  object List2: TListBox\n    Items = ()\n    ItemIndex = -1\n"
+              "  end\n"),
+         {}},
     };
 }

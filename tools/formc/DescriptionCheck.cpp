@@ -53,6 +53,8 @@ std::string DescribeMisfit(const ValueRule& rule, const StreamValue& value)
         return NumberText(value.AsFloat());
     if (const std::string* element = rule.Takes == ValueRule::Kind::Set ? rule.UnknownElement(value) : nullptr)
         return "a set with " + *element;
+    if (const StreamValue* element = rule.Takes == ValueRule::Kind::TextList ? rule.NonTextElement(value) : nullptr)
+        return "a list with " + DescribeKind(*element);
     return DescribeKind(value);
 }
 
@@ -87,6 +89,7 @@ public:
             Report(root.Place, "a C++ class cannot be named " + root.ClassName);
         CheckProperties(root, *context_.RootBase, root.ClassName);
         CheckChildren(root, context_.RootBase, root.ClassName);
+        CheckControlNames();
         result.Names = std::move(names_);
         result.Problems = std::move(problems_);
     }
@@ -124,6 +127,27 @@ private:
             else if (!entry->Accepts.Admits(property.Value))
                 Report(property.ValuePlace, property.Name + " takes " + DescribeRule(entry->Accepts) + ", not " +
                                                 DescribeMisfit(entry->Accepts, property.Value));
+            else if (entry->Accepts.Takes == ValueRule::Kind::Identifier)
+                controlNames_.push_back({property.Name, property.Value.AsIdent(), property.ValuePlace});
+        }
+    }
+
+    // A property that names a component names a control of the form that takes the focus (a label's
+    // FocusControl): checked once every component is known, since it may come later in the text.
+    void CheckControlNames()
+    {
+        for (const NamedControl& reference : controlNames_) {
+            const auto named = [&](const NamedField& field) { return SameText(field.Name, reference.Name); };
+            const auto field = std::ranges::find_if(names_.Fields, named);
+            if (field == names_.Fields.end()) {
+                Report(reference.Place, reference.Property + " names " + reference.Name + ", which is no component of " +
+                                            names_.Class);
+                continue;
+            }
+            const TClassInfo* info = FindKnownClass(field->Class);
+            if (info && !ControlClassTakesFocus(*info))
+                Report(reference.Place, reference.Property + " names " + reference.Name + ", a " + field->Class +
+                                            ", which cannot take the focus");
         }
     }
 
@@ -177,8 +201,15 @@ private:
 
     void Report(TextPlace place, std::string text) { problems_.push_back({place, std::move(text)}); }
 
+    struct NamedControl {
+        std::string Property;
+        std::string Name;
+        TextPlace Place;
+    };
+
     const CheckContext& context_;
     FormNames names_;
+    std::vector<NamedControl> controlNames_;
     std::vector<DescriptionProblem> problems_;
 };
 }
@@ -221,6 +252,8 @@ std::string DescribeRule(const ValueRule& rule)
     case Kind::Single: return "a finite number within single precision";
     case Kind::Boolean: return "True or False";
     case Kind::Text: return "a string";
+    case Kind::Identifier: return "the name of a control of the form that takes the focus";
+    case Kind::TextList: return "a list of strings";
     case Kind::Set: {
         if (rule.Elements.empty())
             return "a set";

@@ -1,18 +1,22 @@
 #pragma once
 
-#include <stdexcept>
-
 #include "ui/platform/NativeControl.h"
 
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 class HeadlessWindow;
 
-// A simulated native control: it keeps what the library set and what the simulated user typed.
+// A simulated native control: it keeps what the library set and what the simulated user did.
+// A peer created in a panel peer is placed relative to the panel's top-left corner.
 class HeadlessControl final : public NativeControl {
 public:
-    HeadlessControl(HeadlessWindow& window, NativeControlKind kind);
+    // The height of a list box's row in logical units, for clicks on its items.
+    static constexpr float kListRowHeight = 16;
+
+    HeadlessControl(HeadlessWindow& window, NativeControlKind kind, HeadlessControl* container);
     ~HeadlessControl() override;
     HeadlessControl(const HeadlessControl&) = delete;
     HeadlessControl& operator=(const HeadlessControl&) = delete;
@@ -22,18 +26,32 @@ public:
     std::string Text() const override { return text_; }
     void SetFocus() override;
     bool Focused() const override;
-    // Until this platform has the peers of the new kinds, their parts refuse.
-    void SetChecked(bool) override { Unsupported(); }
-    bool Checked() const override { return false; }
-    void SetItems(std::span<const std::string>) override { Unsupported(); }
-    void SetItemIndex(int) override { Unsupported(); }
-    int ItemIndex() const override { return -1; }
-    void SetLabelFor(NativeControl*) override { Unsupported(); }
+    void SetChecked(bool checked) override { checked_ = checked; }
+    bool Checked() const override { return checked_; }
+    void SetItems(std::span<const std::string> items) override;
+    void SetItemIndex(int index) override;
+    int ItemIndex() const override { return itemIndex_; }
+    void SetLabelFor(NativeControl* target) override;
 
     NativeControlKind Kind() const noexcept { return kind_; }
+    // Relative to the container: the panel's box, or the client area.
     const TRectF& Bounds() const noexcept { return bounds_; }
-    // Keyboard input from the simulated user.
-    void Type(std::string_view utf8) { text_ += utf8; }
+    // Relative to the window's client area, through the containers.
+    TRectF WindowBounds() const noexcept;
+    HeadlessControl* Container() const noexcept { return container_; }
+    const std::vector<std::string>& Items() const noexcept { return items_; }
+    // What a screen reader announces: the text of the label that names the control, without its
+    // marks; empty when no label does.
+    std::string AccessibleName() const;
+    HeadlessControl* LabelledBy() const noexcept { return labelledBy_; }
+    bool TakesFocus() const noexcept;
+
+    // What the simulated user does to this control; each returns whether the control's state
+    // changed, which the window reports to the form. Typing adds to a text box's text and, in a list
+    // box, selects the next item after the selected one that starts with the typed character.
+    bool Type(std::string_view utf8);
+    bool Toggle();
+    bool Select(int index);
     // Runs whenever the library moves the peer, before the move; it may throw, as a failing
     // window system call would.
     void SetOnMove(std::function<void(const TRectF&)> hook) { onMove_ = std::move(hook); }
@@ -41,9 +59,14 @@ public:
 private:
     HeadlessWindow& window_;
     NativeControlKind kind_;
+    HeadlessControl* container_;
     TRectF bounds_;
     std::string text_;
+    bool checked_ = false;
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    // A label's target, and the label that names a control.
+    HeadlessControl* labelFor_ = nullptr;
+    HeadlessControl* labelledBy_ = nullptr;
     std::function<void(const TRectF&)> onMove_;
-
-    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
 };

@@ -100,6 +100,16 @@ void HeadlessPlatform::PostClick(float x, float y)
     PostToTopWindow([=](HeadlessWindow& w) { w.ClickAt({x, y}); });
 }
 
+void HeadlessPlatform::PostKey(HeadlessKey key)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.PressKey(key); });
+}
+
+void HeadlessPlatform::PostAlt(char32_t key)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.PressAlt(key); });
+}
+
 HeadlessWindow* HeadlessPlatform::TopWindow() const noexcept
 {
     const auto top =

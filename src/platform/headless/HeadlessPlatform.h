@@ -10,6 +10,7 @@
 #include <vector>
 
 class HeadlessWindow;
+enum class HeadlessKey;
 
 // A simulated window system that tests drive: they post what a user or the system does, script
 // what happens when the loop would block, answer message boxes and inspect every window.
@@ -45,6 +46,8 @@ public:
     void PostTab(bool backward = false);
     void PostType(std::string text);
     void PostClick(float x, float y);
+    void PostKey(HeadlessKey key);
+    void PostAlt(char32_t key);
     // A quit message from outside the program.
     void PostQuit() { loop_.PostQuit(); }
     // The user switches to another program: the active window is told it lost the activation, and

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -59,9 +62,11 @@ void HeadlessWindow::Hide()
 
 std::unique_ptr<NativeControl> HeadlessWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
-    if (container)
-        throw std::logic_error("Containers have no peer on this platform yet");
-    return std::make_unique<HeadlessControl>(*this, kind);
+    auto* panel = static_cast<HeadlessControl*>(container);
+    if (panel && (panel->Kind() != NativeControlKind::Panel ||
+                  std::find(controls_.begin(), controls_.end(), panel) == controls_.end()))
+        throw std::logic_error("A control's container must be a panel of the same window");
+    return std::make_unique<HeadlessControl>(*this, kind, panel);
 }
 
 void HeadlessWindow::UserResize(int width, int height)
@@ -180,10 +185,42 @@ void HeadlessWindow::PressTab(bool backward)
 
 void HeadlessWindow::Type(std::string_view utf8)
 {
-    if (!focused_ || focused_->Kind() == NativeControlKind::Button)
+    if (focused_)
+        ReportChange(*focused_, focused_->Type(utf8));
+}
+
+void HeadlessWindow::PressKey(HeadlessKey key)
+{
+    if (!focused_)
         return;
-    focused_->Type(utf8);
-    events_.ControlChanged(*focused_);
+    HeadlessControl& control = *focused_;
+    switch (control.Kind()) {
+    case NativeControlKind::Button:
+        if (key == HeadlessKey::Space)
+            events_.ControlClicked(control);
+        return;
+    case NativeControlKind::CheckBox:
+        ReportChange(control, key == HeadlessKey::Space && control.Toggle());
+        return;
+    case NativeControlKind::ListBox: {
+        const int last = static_cast<int>(control.Items().size()) - 1;
+        const int at = control.ItemIndex();
+        switch (key) {
+        case HeadlessKey::Up: ReportChange(control, control.Select(at < 0 ? 0 : at - 1)); return;
+        case HeadlessKey::Down: ReportChange(control, control.Select(at + 1)); return;
+        case HeadlessKey::Home: ReportChange(control, control.Select(0)); return;
+        case HeadlessKey::End: ReportChange(control, control.Select(last)); return;
+        case HeadlessKey::Space: return;
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+bool HeadlessWindow::PressAlt(char32_t key)
+{
+    return Active() && events_.MnemonicPressed(key);
 }
 
 void HeadlessWindow::ClickAt(TPointF point)
@@ -192,16 +229,46 @@ void HeadlessWindow::ClickAt(TPointF point)
     HeadlessControl* target = ControlAt(point);
     if (!target || !Active())
         return;
-    focused_ = target;
-    if (target->Kind() == NativeControlKind::Button)
-        events_.ControlClicked(*target);
+    if (target->TakesFocus())
+        focused_ = target;
+    switch (target->Kind()) {
+    case NativeControlKind::Button: events_.ControlClicked(*target); return;
+    case NativeControlKind::CheckBox: ReportChange(*target, target->Toggle()); return;
+    case NativeControlKind::ListBox: {
+        const float row = (point.Y - target->WindowBounds().Top) / HeadlessControl::kListRowHeight;
+        if (row < static_cast<float>(target->Items().size()))
+            ReportChange(*target, target->Select(static_cast<int>(row)));
+        return;
+    }
+    default: return;
+    }
+}
+
+void HeadlessWindow::ReportChange(HeadlessControl& control, bool changed)
+{
+    if (changed)
+        events_.ControlChanged(control);
 }
 
 HeadlessControl* HeadlessWindow::ControlAt(TPointF point) const noexcept
 {
-    const auto hit = std::find_if(controls_.rbegin(), controls_.rend(),
-                                  [&](const HeadlessControl* c) { return c->Bounds().Contains(point); });
-    return hit == controls_.rend() ? nullptr : *hit;
+    return ControlAt(point, nullptr);
+}
+
+HeadlessControl* HeadlessWindow::ControlAt(TPointF point, const HeadlessControl* container) const noexcept
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        HeadlessControl* control = *it;
+        if (control->Container() != container || !control->Bounds().Contains(point))
+            continue;
+        if (control->Kind() == NativeControlKind::Panel) {
+            const TPointF inner{point.X - control->Bounds().Left, point.Y - control->Bounds().Top};
+            if (HeadlessControl* nested = ControlAt(inner, control))
+                return nested;
+        }
+        return control;
+    }
+    return nullptr;
 }
 
 void HeadlessWindow::AddControl(HeadlessControl& control)
@@ -214,6 +281,12 @@ void HeadlessWindow::RemoveControl(HeadlessControl& control) noexcept
     if (focused_ == &control)
         focused_ = nullptr;
     std::erase(controls_, &control);
+    // As a window system destroys a container's children with it, none may outlive it here.
+    for (const HeadlessControl* other : controls_)
+        if (other->Container() == &control) {
+            std::fputs("headless: a panel's peer was destroyed before the peers inside it\n", stderr);
+            std::terminate();
+        }
 }
 
 ClientSize HeadlessWindow::FramePixels() const noexcept

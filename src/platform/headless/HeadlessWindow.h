@@ -8,6 +8,9 @@
 class HeadlessControl;
 class HeadlessPlatform;
 
+// Keys the simulated user presses on the focused control, beyond typing and Tab.
+enum class HeadlessKey { Space, Up, Down, Home, End };
+
 // A simulated top-level window. Sizes are kept in pixels, as a window system keeps them; the
 // library sees logical units through the scale. Size messages go out at once, as a real window
 // system sends them while the call that caused them runs: for each change of size, for
@@ -57,9 +60,18 @@ public:
     // window cannot be reached, and activating the active window changes nothing.
     void Activate();
     void PressTab(bool backward);
+    // Typing into the focused control: a text box takes the text, a list box selects by it; a
+    // change is reported.
     void Type(std::string_view utf8);
-    // A mouse click at a point of the client area: the click activates the window, the topmost
-    // control there takes the focus, and a button reports its click.
+    // Space toggles a focused check box and presses a focused button; the arrows, Home and End move
+    // a focused list box's selection. A change is reported, a click for the button.
+    void PressKey(HeadlessKey key);
+    // Alt and a letter or digit, which no control here uses: reported as a mnemonic, with the
+    // form's answer.
+    bool PressAlt(char32_t key);
+    // A mouse click at a point of the client area: the click activates the window, the innermost
+    // topmost control there takes the focus if it can, a button reports its click, a check box
+    // toggles and a list box selects the row there, each reported as a change.
     void ClickAt(TPointF point);
 
     const std::string& Caption() const noexcept { return caption_; }
@@ -68,8 +80,11 @@ public:
     bool Minimized() const noexcept { return minimized_; }
     bool Maximized() const noexcept { return maximized_; }
     ClientSize ClientPixels() const noexcept { return clientPixels_; }
-    // Controls in creation order: a later one is stacked over an earlier one.
+    // Controls in creation order, nested ones too: a later one is stacked over an earlier one of the
+    // same container.
     const std::vector<HeadlessControl*>& Controls() const noexcept { return controls_; }
+    // The innermost topmost control at a point of the client area, through the panels; a panel's
+    // children are clipped by its box.
     HeadlessControl* ControlAt(TPointF point) const noexcept;
     HeadlessControl* FocusedControl() const noexcept { return focused_; }
 
@@ -83,6 +98,9 @@ public:
     void ActivationTaken();
 
 private:
+    HeadlessControl* ControlAt(TPointF point, const HeadlessControl* container) const noexcept;
+    // Reports a change of the control the user made, if there was one.
+    void ReportChange(HeadlessControl& control, bool changed);
     ClientSize FramePixels() const noexcept;
     ClientSize OuterPixels() const noexcept;
     int ToPixels(int logical) const noexcept;

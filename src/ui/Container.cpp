@@ -1,0 +1,76 @@
+#include "ui/Container.h"
+
+#include "ui/AnchorLayout.h"
+#include "ui/Control.h"
+
+#include <algorithm>
+
+TControl* TContainer::ControlAt(float x, float y) const noexcept
+{
+    for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it) {
+        TControl* child = *it;
+        if (!child->BoundsRect().Contains({x, y}))
+            continue;
+        if (const TContainer* inner = child->AsContainer())
+            if (TControl* nested = inner->ControlAt(x - child->Position().X, y - child->Position().Y))
+                return nested;
+        return child;
+    }
+    return nullptr;
+}
+
+TControl* TContainer::ControlWithPeer(const NativeControl& peer) const noexcept
+{
+    for (TControl* child : FChildren) {
+        if (child->Peer() == &peer)
+            return child;
+        if (const TContainer* inner = child->AsContainer())
+            if (TControl* nested = inner->ControlWithPeer(peer))
+                return nested;
+    }
+    return nullptr;
+}
+
+void TContainer::CollectTabStops(std::vector<TControl*>& stops) const
+{
+    std::vector<TControl*> ordered = FChildren;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TControl* child : ordered) {
+        if (const TContainer* inner = child->AsContainer())
+            inner->CollectTabStops(stops);
+        else if (child->Peer() && child->TakesFocus())
+            stops.push_back(child);
+    }
+}
+
+void TContainer::InsertChild(TControl& control, Badge<TControl>)
+{
+    FChildren.push_back(&control);
+}
+
+void TContainer::RemoveChild(TControl& control, Badge<TControl>) noexcept
+{
+    std::erase(FChildren, &control);
+}
+
+void TContainer::ReleaseChildren() noexcept
+{
+    while (!FChildren.empty())
+        FChildren.back()->SetParent(nullptr);
+}
+
+void TContainer::PlaceTree(TPointF size)
+{
+    // Last child first; no placement depends on a sibling's, so the children are not collected first.
+    for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it) {
+        TControl& child = **it;
+        if (child.IsLoading())
+            continue;
+        child.SetBoundsByLayout(AnchorLayout::Place(child.Anchors(), child.AnchorRules(), child.OriginalParentSize(),
+                                                    child.BoundsRect(), size),
+                                Badge<TContainer>());
+        if (TContainer* inner = child.AsContainer())
+            inner->PlaceTree({child.Size().Width, child.Size().Height});
+    }
+}

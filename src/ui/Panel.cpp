@@ -1,0 +1,30 @@
+#include "ui/Panel.h"
+
+#include "ui/Form.h"
+
+const TClassInfo TPanel::ClassInfoData = ClassInfoFor<TPanel>(
+    {.Create = [](TComponent* Owner) -> TComponent* { return new TPanel(Owner); }, .HoldsChildren = true});
+
+TPanel::TPanel(TComponent* Owner) : TControl(Owner)
+{
+    SetContainer(*this);
+    ApplyPlatformDefaultSize();
+}
+
+TPanel::~TPanel()
+{
+    BeginDestroying();
+    ReleaseChildren();
+}
+
+NativeFormWindow* TPanel::PeerWindow() const noexcept
+{
+    TForm* form = Form();
+    return Peer() && form ? &form->Window() : nullptr;
+}
+
+void TPanel::RequestLayout(Badge<TControl>)
+{
+    if (TForm* form = Form())
+        form->LayoutPanel(*this, Badge<TPanel>());
+}

@@ -1,0 +1,189 @@
+// The notes example's main form on the headless window system, driven as its user drives it.
+#include "ApplicationFixture.h"
+#include "MainForm.h"
+
+#include "platform/headless/HeadlessControl.h"
+#include "ui/FormConstruction.h"
+#include "ui/ProgramForms.h"
+#include "ui/ProgramMain.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+HeadlessControl& PeerOf(const TControl* control)
+{
+    return *static_cast<HeadlessControl*>(control->Peer());
+}
+
+class NotesFormTest : public ApplicationFixture {
+protected:
+    NotesFormTest()
+    {
+        for (const DataResource& stored : ProgramForms())
+            platform.AddDataResource(std::string(stored.Name), {stored.Bytes.begin(), stored.Bytes.end()});
+        form.reset(ConstructForm<TMainForm>(nullptr, MainForm));
+        form->Show();
+    }
+    ~NotesFormTest() override
+    {
+        form.reset();
+        MainForm = nullptr;
+    }
+
+    HeadlessWindow& Window() const { return static_cast<HeadlessWindow&>(form->Window()); }
+
+    // Each control's bounds in its container and, for one in the panel, the panel's.
+    std::map<std::string, TRectF> Layout() const
+    {
+        std::map<std::string, TRectF> bounds;
+        const TControl* const controls[] = {form->TitleLabel,    form->TitleEdit,    form->DetailsButton, form->NotesMemo,
+                                            form->PriorityLabel, form->PriorityList, form->PinnedCheck,   form->ActionsPanel,
+                                            form->ClearButton,   form->CloseButton};
+        for (const TControl* c : controls) {
+            EXPECT_EQ(PeerOf(c).Bounds(), c->BoundsRect()) << c->Name() << ": the peer stands where the control is";
+            bounds[c->Name()] = c->BoundsRect();
+        }
+        return bounds;
+    }
+
+    std::unique_ptr<TMainForm> form;
+};
+
+struct LayoutCase {
+    int Width;
+    int Height;
+    std::map<std::string, TRectF> Bounds;
+};
+
+// The description's layout and where its anchors take it.
+const LayoutCase kLayouts[] = {
+    {400, 300,
+     {{"TitleLabel", {8, 12, 40, 17}},
+      {"TitleEdit", {56, 8, 248, 22}},
+      {"DetailsButton", {312, 8, 80, 22}},
+      {"NotesMemo", {8, 40, 264, 168}},
+      {"PriorityLabel", {280, 40, 112, 17}},
+      {"PriorityList", {280, 60, 112, 120}},
+      {"PinnedCheck", {280, 188, 112, 20}},
+      {"ActionsPanel", {8, 216, 384, 76}},
+      {"ClearButton", {208, 36, 80, 22}},
+      {"CloseButton", {296, 36, 80, 22}}}},
+    {600, 450,
+     {{"TitleLabel", {8, 12, 40, 17}},
+      {"TitleEdit", {56, 8, 448, 22}},
+      {"DetailsButton", {512, 8, 80, 22}},
+      {"NotesMemo", {8, 40, 464, 318}},
+      {"PriorityLabel", {480, 40, 112, 17}},
+      {"PriorityList", {480, 60, 112, 270}},
+      {"PinnedCheck", {480, 338, 112, 20}},
+      {"ActionsPanel", {8, 366, 584, 76}},
+      {"ClearButton", {408, 36, 80, 22}},
+      {"CloseButton", {496, 36, 80, 22}}}},
+    {200, 120,
+     {{"TitleLabel", {8, 12, 40, 17}},
+      {"TitleEdit", {56, 8, 48, 22}},
+      {"DetailsButton", {112, 8, 80, 22}},
+      {"NotesMemo", {8, 40, 64, 0}},
+      {"PriorityLabel", {80, 40, 112, 17}},
+      {"PriorityList", {80, 60, 112, 0}},
+      {"PinnedCheck", {80, 8, 112, 20}},
+      {"ActionsPanel", {8, 36, 184, 76}},
+      {"ClearButton", {8, 36, 80, 22}},
+      {"CloseButton", {96, 36, 80, 22}}}},
+};
+
+TEST_F(NotesFormTest, TheControlsFollowTheWindowAndThePanelsButtonsItsRightEdge)
+{
+    for (const LayoutCase& row : kLayouts) {
+        SCOPED_TRACE(std::to_string(row.Width) + " x " + std::to_string(row.Height));
+        Window().UserResize(row.Width, row.Height);
+        EXPECT_EQ(Layout(), row.Bounds);
+    }
+    Window().UserResize(600, 450);
+    EXPECT_EQ(PeerOf(form->CloseButton).WindowBounds(), (TRectF{504, 402, 80, 22})) << "inside the panel's box";
+    EXPECT_EQ(form->ControlAt(510, 410), form->CloseButton);
+    EXPECT_EQ(Window().ControlAt({510, 410}), form->CloseButton->Peer());
+    EXPECT_EQ(Window().ControlAt({20, 370}), form->ActionsPanel->Peer()) << "the panel where no child is";
+}
+
+TEST_F(NotesFormTest, TabGoesThroughThePanelAndMnemonicsFocusTheLabelledControls)
+{
+    form->TitleEdit->Peer()->SetFocus();
+    std::vector<std::string> order;
+    for (int i = 0; i < 7; ++i) {
+        Window().PressTab(false);
+        order.push_back(form->FocusedControl() ? form->FocusedControl()->Name() : "none");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"DetailsButton", "NotesMemo", "PriorityList", "PinnedCheck",
+                                               "ClearButton", "CloseButton", "TitleEdit"}));
+    Window().PressTab(true);
+    EXPECT_EQ(form->FocusedControl(), form->CloseButton);
+
+    EXPECT_TRUE(Window().PressAlt(U'p'));
+    EXPECT_EQ(form->FocusedControl(), form->PriorityList);
+    EXPECT_TRUE(Window().PressAlt(U'T')) << "in either case";
+    EXPECT_EQ(form->FocusedControl(), form->TitleEdit);
+    EXPECT_FALSE(Window().PressAlt(U'x')) << "no label marks x";
+    EXPECT_FALSE(Window().PressAlt(U'i')) << "only the marked letter";
+    EXPECT_EQ(form->FocusedControl(), form->TitleEdit);
+
+    EXPECT_EQ(PeerOf(form->TitleEdit).AccessibleName(), "Title");
+    EXPECT_EQ(PeerOf(form->PriorityList).AccessibleName(), "Priority");
+    EXPECT_EQ(PeerOf(form->NotesMemo).AccessibleName(), "");
+}
+
+TEST_F(NotesFormTest, TheCaptionFollowsTheTitleThePinAndThePriority)
+{
+    EXPECT_EQ(PeerOf(form->PriorityList).Items(), (std::vector<std::string>{"Low", "Normal", "High"}));
+    EXPECT_EQ(PeerOf(form->PriorityList).ItemIndex(), 1);
+    Window().ClickAt({60, 12});
+    Window().Type("Shopping");
+    EXPECT_EQ(Window().Caption(), "Notes - Shopping");
+    Window().ClickAt({290, 195});
+    EXPECT_TRUE(form->PinnedCheck->IsChecked());
+    EXPECT_EQ(Window().Caption(), "Notes - Shopping (pinned)");
+    Window().PressKey(HeadlessKey::Space);
+    EXPECT_EQ(Window().Caption(), "Notes - Shopping");
+    Window().PressKey(HeadlessKey::Space);
+
+    Window().PressAlt(U'p');
+    Window().PressKey(HeadlessKey::Down);
+    EXPECT_EQ(form->PriorityList->ItemIndex(), 2);
+    EXPECT_EQ(Window().Caption(), "Notes - Shopping (pinned) (High)");
+    Window().PressKey(HeadlessKey::Home);
+    EXPECT_EQ(Window().Caption(), "Notes - Shopping (pinned) (Low)");
+    Window().Type("n");
+    EXPECT_EQ(Window().Caption(), "Notes - Shopping (pinned)") << "type-ahead selected Normal";
+    Window().PressKey(HeadlessKey::End);
+    EXPECT_EQ(form->PriorityList->SelectedItem(), "High");
+
+    // Changes made in code are not the user's: no handler runs, the caption stays.
+    const std::string caption = Window().Caption();
+    form->PinnedCheck->SetIsChecked(false);
+    form->PriorityList->SetItemIndex(0);
+    form->TitleEdit->SetText("Other");
+    EXPECT_EQ(Window().Caption(), caption);
+    EXPECT_FALSE(PeerOf(form->PinnedCheck).Checked());
+    EXPECT_EQ(PeerOf(form->PriorityList).ItemIndex(), 0);
+}
+
+TEST_F(NotesFormTest, ClearEmptiesTheNotes)
+{
+    ASSERT_EQ(form->NotesMemo->Text(), "Notes");
+    Window().UserResize(600, 450);
+    Window().ClickAt({420, 410});
+    EXPECT_EQ(form->NotesMemo->Text(), "");
+}
+
+// The program as main.cpp runs it: Close ends it with exit code 0 before the script runs out.
+TEST(NotesProgramTest, CloseEndsTheProgram)
+{
+    HeadlessPlatform platform(ProgramForms(), "notes");
+    platform.Queue().AddScriptStep([&] { platform.PostClick(312 + 40, 216 + 36 + 11); });
+    EXPECT_EQ(RunProgram(platform, [] { return RunMainForm<TMainForm>(MainForm); }), 0);
+    EXPECT_FALSE(platform.Queue().ScriptExhausted()) << "the loop ended by the form's close, not the script's end";
+}
+}
