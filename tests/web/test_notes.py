@@ -185,9 +185,9 @@ class NotesInTheBrowserTest(PageTestCase):
                 self.assertTrue(self.browser.evaluate("window.kept"), "the browser's default was not prevented")
         # A letter no label marks leaves the focus, and the browser's default, alone.
         self.browser.key("q", "KeyQ", 81, alt=True)
+        self.assertFalse(self.browser.evaluate("window.kept"))
         self.settle()
         self.assertEqual(self.focused(), "TitleEdit")
-        self.assertFalse(self.browser.evaluate("window.kept"))
         # A click on a label takes the user to its control.
         origin = self.browser.evaluate("document.querySelector('.anchor-client').getBoundingClientRect().toJSON()")
         x, y, w, h = self.main_controls()[1]["PriorityLabel"]
@@ -209,7 +209,7 @@ class NotesInTheBrowserTest(PageTestCase):
                  ("End", "End", 35, None, "High", "Notes - Shopping (High)"),
                  ("Home", "Home", 36, None, "Low", "Notes - Shopping (Low)"),
                  ("n", "KeyN", 78, "n", "Normal", "Notes - Shopping"),
-                 ("h", "KeyH", 72, "h", "High", "Notes - Shopping (High)")]
+                 ("ArrowDown", "ArrowDown", 40, None, "High", "Notes - Shopping (High)")]
         for key, code, key_code, text, item, caption in steps:
             with self.subTest(key=key):
                 self.browser.key(key, code, key_code, text=text)

@@ -419,7 +419,8 @@ class NotesFirstLayoutTest(HeldPageTestCase):
         self.browser.events.clear()
         self.browser.send_only("Page.navigate", url=f"{self.server.address}{NOTES}")
         self.browser.wait_for_event("Fetch.requestPaused")
-        request = next(e["params"]["requestId"] for e in self.browser.events if e.get("method") == "Fetch.requestPaused")
+        request = next(event["params"]["requestId"] for event in self.browser.events
+                       if event.get("method") == "Fetch.requestPaused")
         with open(os.path.join(BUILD, NOTES.lstrip("/")), encoding="utf-8") as file:
             html = file.read()
         self.assertIn("data-first-layout", html)
@@ -454,24 +455,28 @@ class NotesFirstLayoutTest(HeldPageTestCase):
         self.browser.evaluate("window.firstElements = [...document.querySelectorAll('.anchor-client *')]")
         self.release()
         self.assertEqual(self.notes_snapshot(), made)
-        # The same boxes, not a second form over them (a list's items are made anew).
+        # The same elements, not a second form over them (a list's items and a label's underline are
+        # made anew).
         self.assertEqual(self.browser.evaluate(
-            "[...document.querySelectorAll('.anchor-client *')].filter((e) => e.tagName !== 'OPTION')"
+            "[...document.querySelectorAll('.anchor-client *')].filter((e) => !['OPTION', 'U'].includes(e.tagName))"
             ".every((e) => window.firstElements.includes(e))"), True)
 
     def test_a_toggle_and_a_selection_before_the_take_over_are_the_users(self):
         self.open_held(NOTES)
+        self.browser.evaluate("document.querySelector('input[type=text]').focus()")
+        self.browser.send("Input.insertText", text="Früh")
         check = self.browser.evaluate("document.querySelector('.anchor-check').getBoundingClientRect().toJSON()")
         self.browser.click(check["x"] + check["width"] / 2, check["y"] + check["height"] / 2)
         self.assertTrue(self.browser.evaluate("document.querySelector('input[type=checkbox]').checked"))
         self.browser.evaluate("document.querySelector('select').focus()")
         self.browser.key("ArrowDown", "ArrowDown", 40)
         self.release()
-        # The program's own settings left both as the user made them, and its handlers ran for them.
-        wait_until(self.browser, "document.title === 'Notes -  (pinned) (High)'", timeout=10,
+        # The program's own settings left each as the user made it, and its handlers ran for them.
+        wait_until(self.browser, "document.title === 'Notes - Früh (pinned) (High)'", timeout=10,
                    what="the caption after the user's changes")
-        self.assertTrue(self.browser.evaluate("document.querySelector('input[type=checkbox]').checked"))
-        self.assertEqual(self.browser.evaluate("document.querySelector('select').selectedIndex"), 2)
+        self.assertEqual(self.browser.evaluate("[document.querySelector('input[type=text]').value, document.querySelector("
+                                               "'input[type=checkbox]').checked, document.querySelector('select')"
+                                               ".selectedIndex]"), ["Früh", True, 2])
 
 
 class TwoFormsTest(WebTestCase):

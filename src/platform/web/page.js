@@ -16,8 +16,10 @@ function createPage() {
   const elements = new Map();
   // The letter each label underlines (lower case), for the keys the page keeps from the browser.
   const marks = new Map();
-  // Control boxes set while the program runs, applied together when it gives the page back.
+  // Control boxes set while the program runs, applied together when it gives the page back, and
+  // the panels' captions by the panels' ids.
   const pendingBounds = new Map();
+  const pendingCaptions = new Map();
   const boxProperties = ['left', 'right', 'width', 'top', 'bottom', 'height'];
   // The title bar's height is fixed (its line takes no room), so the client area's size follows
   // from the page's without reading the layout back.
@@ -49,6 +51,8 @@ function createPage() {
   }
 
   function applyBounds() {
+    pendingCaptions.forEach((text, id) => setCaption(id, elements.get(id), text));
+    pendingCaptions.clear();
     pendingBounds.forEach((box, element) => {
       const s = element.style;
       boxProperties.forEach((property, i) => {
@@ -237,8 +241,12 @@ function createPage() {
     return Boolean(taking && (taking.edited || taking.typing));
   }
   function textOf(element) {
-    if (isPanel(element))
+    if (isPanel(element)) {
+      const id = idOf(element);
+      if (pendingCaptions.has(id))
+        return pendingCaptions.get(id);
       return element.tagName === 'FIELDSET' ? element.firstElementChild.textContent : '';
+    }
     if (element.classList.contains('anchor-check'))
       return element.lastElementChild.textContent;
     if (element.tagName === 'SELECT')
@@ -246,7 +254,9 @@ function createPage() {
     return 'value' in element && element.tagName !== 'BUTTON' ? element.value : element.textContent;
   }
   // A panel with a caption is a fieldset whose legend shows it, one without a plain div: a change
-  // between the two moves the children into the other element.
+  // between the two moves the children into the other element. A program may set a caption more
+  // than once while it builds a form (an empty one first), so the page applies the last when the
+  // program waits.
   function setCaption(id, element, text) {
     const tagName = text ? 'FIELDSET' : 'DIV';
     let panel = element;
@@ -302,7 +312,7 @@ function createPage() {
     isPanel,
     keepsUsersChange,
     textOf,
-    setCaption,
+    pendingCaptions,
     takenOver,
     adoptForm,
     adoptControl,
@@ -380,7 +390,8 @@ const pageCalls = {
                      [K.CheckBox]: 'LABEL', [K.ListBox]: 'SELECT', [K.Panel]: 'DIV'}[kind];
     const classes = {[K.CheckBox]: 'anchor-check', [K.Panel]: 'anchor-panel'};
     // A panel's element is a fieldset while it has a caption.
-    const matches = (e) => (classes[kind] ? e.classList.contains(classes[kind]) : e.tagName === tagName && !e.className);
+    const matches = (e) => classes[kind] ? e.classList.contains(classes[kind])
+      : e.tagName === tagName && !e.className;
     let element = anchorPage.adoptControl(form, parent, matches);
     if (!element) {
       element = document.createElement(tagName);
@@ -429,6 +440,7 @@ const pageCalls = {
       anchorPage.pendingBounds.delete(element);
       anchorPage.marks.delete(element);
     }
+    anchorPage.pendingCaptions.delete(id);
     anchorPage.elements.delete(id);
   },
   page_set_bounds: function(id, set, left, right, width, top, bottom, height) {
@@ -441,7 +453,7 @@ const pageCalls = {
     if (anchorPage.keepsUsersChange(element))
       return;
     if (anchorPage.isPanel(element))
-      anchorPage.setCaption(id, element, text);
+      anchorPage.pendingCaptions.set(id, text);
     else if (element.classList.contains('anchor-check'))
       element.lastElementChild.textContent = text;
     else if (element.tagName === 'BUTTON')
