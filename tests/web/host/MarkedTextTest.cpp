@@ -1,11 +1,13 @@
 #include "platform/web/MarkedText.h"
+#include "ui/platform/Mnemonic.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 // The page shows a label's text without its marks and underlines the first marked character,
-// which may take several UTF-8 bytes.
+// which may take several UTF-8 bytes: the text the library names the control by, and the letter
+// the form takes as the label's mnemonic.
 TEST(MarkedText, RemovesTheMarksAndFindsTheFirstMarkedCharacter)
 {
     struct Case {
@@ -36,5 +38,7 @@ TEST(MarkedText, RemovesTheMarksAndFindsTheFirstMarkedCharacter)
         EXPECT_EQ(text.Plain, c.Plain);
         EXPECT_EQ(text.MarkBegin, c.Begin);
         EXPECT_EQ(text.MarkEnd, c.End);
+        EXPECT_EQ(text.Plain, Mnemonic::PlainText(c.Marked));
+        EXPECT_EQ(text.MarkEnd > text.MarkBegin, Mnemonic::KeyOf(c.Marked) != 0);
     }
 }
