@@ -93,7 +93,8 @@ class NotesInTheBrowserTest(PageTestCase):
         return main, {name: main["controls"].get(key) for name, key in NAMES.items()}
 
     def focused(self):
-        return FOCUS_NAMES.get(self.browser.evaluate(FOCUSED), self.browser.evaluate(FOCUSED))
+        shown = self.browser.evaluate(FOCUSED)
+        return FOCUS_NAMES.get(shown, shown)
 
     def caption(self):
         return self.browser.evaluate("document.title")
