@@ -100,7 +100,12 @@ void TControl::SetBounds(float x, float y, float width, float height)
     // and that pass must keep this control where it was just put.
     CaptureAnchorRules(false);
     UpdatePeerBounds();
-    RequestParentLayoutIfAnchored();
+    // The parent's pass places this container's children too; without one, the container places
+    // them itself at its new size.
+    if (FParent && FAnchors != TAnchors::Default())
+        FParent->RequestLayout(Badge<TControl>());
+    else if (FContainer)
+        FContainer->RequestLayout(Badge<TControl>());
 }
 
 void TControl::SetBoundsByLayout(const TRectF& bounds, Badge<TContainer>)

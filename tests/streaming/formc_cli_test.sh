@@ -1,10 +1,12 @@
 #!/bin/sh
 # formc end to end: the app's form compiles, prints back to the very same text, gives its form
 # class's class information, and bad input fails with exit code 1 and messages naming the place as
-# compilers do.
-#   formc_cli_test.sh <formc> <Unit1.form> <scratch folder>
+# compilers do. The other descriptions given (controls nested in a panel, a list's items, a label's
+# link) print back to their very text too.
+#   formc_cli_test.sh <formc> <Unit1.form> <scratch folder> [<more.form>...]
 set -u
 formc=$1 form=$2 scratch=$3
+shift 3
 mkdir -p "$scratch"
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -12,6 +14,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ "$(wc -c < "$scratch/form.bin")" -eq 771 ] || fail "size"
 "$formc" print "$scratch/form.bin" > "$scratch/printed.form" || fail "print"
 cmp "$scratch/printed.form" "$form" || fail "printed text differs from $form"
+for more in "$@"; do
+    "$formc" compile "$more" "$scratch/more.bin" || fail "compile $more"
+    "$formc" print "$scratch/more.bin" > "$scratch/more.form" || fail "print $more"
+    cmp "$scratch/more.form" "$more" || fail "printed text differs from $more"
+done
 
 printf 'object Form1: TForm1\n  Left = 0\n  Top = \nend\n' > "$scratch/bad.form"
 "$formc" compile "$scratch/bad.form" "$scratch/bad.bin" 2> "$scratch/err.txt"

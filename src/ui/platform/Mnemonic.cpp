@@ -50,7 +50,13 @@ char32_t KeyOf(std::string_view marked)
 
 char32_t Folded(char32_t key) noexcept
 {
-    return key >= U'A' && key <= U'Z' ? key - U'A' + U'a' : key;
+    // Capitals of the Latin, Greek and Cyrillic letters a keyboard types without a dead key.
+    if ((key >= U'A' && key <= U'Z') || (key >= 0xC0 && key <= 0xDE && key != 0xD7) ||
+        (key >= 0x391 && key <= 0x3AB && key != 0x3A2) || (key >= 0x410 && key <= 0x42F))
+        return key + 0x20;
+    if (key >= 0x400 && key <= 0x40F)
+        return key + 0x50;
+    return key;
 }
 
 }

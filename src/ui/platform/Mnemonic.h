@@ -10,11 +10,11 @@ namespace Mnemonic {
 // The text as shown and as the accessible name: the marks removed, "&&" as '&'.
 std::string PlainText(std::string_view marked);
 
-// The marked character, lower-case when it is an ASCII letter; 0 when the text marks none. A text
-// with several marks takes the first.
+// The marked character, in the lower case Folded gives; 0 when the text marks none. A text with
+// several marks takes the first.
 char32_t KeyOf(std::string_view marked);
 
-// The character of a reported key in the form KeyOf gives.
+// A letter in lower case (Latin, Greek and Cyrillic capitals); any other character as it is.
 char32_t Folded(char32_t key) noexcept;
 
 }
