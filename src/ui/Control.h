@@ -100,8 +100,9 @@ protected:
     virtual TPointF PlatformDefaultSize() const noexcept = 0;
     // Derived constructors call this once their kind is known.
     void ApplyPlatformDefaultSize();
-    // A panel's constructor names itself the container its children go into.
-    void SetContainer(TContainer& container) noexcept { FContainer = &container; }
+    // A panel's constructor names itself the container its children go into; its destructor, once
+    // they have left, names none, as the container part is gone before TControl's destructor runs.
+    void SetContainer(TContainer* container) noexcept { FContainer = container; }
     // A new peer has the bounds and the text; a kind gives it the rest of its state here.
     virtual void PeerCreated() {}
     // The user changed the peer: a kind takes the peer's state into its own here.

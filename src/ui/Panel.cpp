@@ -7,7 +7,7 @@ const TClassInfo TPanel::ClassInfoData = ClassInfoFor<TPanel>(
 
 TPanel::TPanel(TComponent* Owner) : TControl(Owner)
 {
-    SetContainer(*this);
+    SetContainer(this);
     ApplyPlatformDefaultSize();
 }
 
@@ -15,6 +15,7 @@ TPanel::~TPanel()
 {
     BeginDestroying();
     ReleaseChildren();
+    SetContainer(nullptr);
 }
 
 NativeFormWindow* TPanel::PeerWindow() const noexcept
