@@ -45,8 +45,10 @@ class WebTestCase(PageTestCase):
         wait_until(self.browser, "document.title.length > 0", what="the program's caption")
 
     def wait_for_form(self):
-        wait_until(self.browser, "document.querySelector('button') && document.querySelector('button').offsetWidth > 0",
-                   what="the shown form")
+        """Waits for the program's form: shown, and a first layout taken over, so that the keys the
+        test presses next reach the program at once."""
+        wait_until(self.browser, "document.querySelector('button') && document.querySelector('button').offsetWidth > 0"
+                   f" && !{FIRST_LAYOUT}", what="the shown form")
 
     def layout(self):
         return self.browser.evaluate(LAYOUT)
