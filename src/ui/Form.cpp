@@ -216,7 +216,8 @@ TControl* TForm::FocusedControl() const
 {
     std::vector<TControl*> stops;
     CollectTabStops(stops);
-    const auto focused = std::ranges::find_if(stops, [](const TControl* c) { return c->Peer()->Focused(); });
+    const auto focused =
+        std::find_if(stops.begin(), stops.end(), [](const TControl* c) { return c->Peer()->Focused(); });
     return focused == stops.end() ? nullptr : *focused;
 }
 

@@ -105,10 +105,17 @@ class Browser:
                 return int(found.group(1))
         raise RuntimeError("Chromium ended before it offered the DevTools protocol")
 
-    def send(self, method, **params):
-        """Sends one command and returns its result; events that arrive meanwhile are kept."""
+    def send_only(self, method, **params):
+        """Sends one command and returns its id without waiting for its result (which send() and
+        wait_for_event() then keep among the events): for a command the browser answers only once
+        the test has done something else, such as a navigation to a paused request."""
         command_id = next(self._ids)
         self._socket.send(json.dumps({"id": command_id, "method": method, "params": params}))
+        return command_id
+
+    def send(self, method, **params):
+        """Sends one command and returns its result; events that arrive meanwhile are kept."""
+        command_id = self.send_only(method, **params)
         while True:
             message = json.loads(self._socket.recv())
             if message.get("id") == command_id:
@@ -138,9 +145,9 @@ class Browser:
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
                   mobile=False)
 
-    def key(self, key, code, key_code, shift=False, text=None):
+    def key(self, key, code, key_code, shift=False, text=None, alt=False):
         """A key pressed and released, as the keyboard delivers it."""
-        modifiers = 8 if shift else 0
+        modifiers = (8 if shift else 0) | (1 if alt else 0)
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
                 "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
         if text:

@@ -2,7 +2,9 @@
 focus, the controls' boxes at the page's sizes and scales, the keyboard, typed text, error boxes,
 the accessibility tree, the end of the program when the page goes, and the focus of two forms."""
 
+import base64
 import os
+import re
 import sys
 import unittest
 from urllib.parse import quote
@@ -43,10 +45,10 @@ class WebTestCase(PageTestCase):
         wait_until(self.browser, "document.title.length > 0", what="the program's caption")
 
     def wait_for_form(self):
-        """Waits until the program has taken the page's first layout over: until then a key is kept
-        for the program, not acted on."""
+        """Waits for the program's form: shown, and a first layout taken over, so that the keys the
+        test presses next reach the program at once."""
         wait_until(self.browser, "document.querySelector('button') && document.querySelector('button').offsetWidth > 0"
-                   " && !document.querySelector('[data-first-layout]')", what="the program's form")
+                   f" && !{FIRST_LAYOUT}", what="the shown form")
 
     def layout(self):
         return self.browser.evaluate(LAYOUT)
@@ -288,10 +290,8 @@ ELEMENTS = """[...document.querySelectorAll('.anchor-client > *')].map((e) => ({
 FIRST_LAYOUT = "document.querySelector('[data-first-layout]')"
 
 
-class FirstLayoutTest(WebTestCase):
-    """The page shows the form from its HTML while the module is held back, and the program takes
-    those elements over: the same boxes, elements and accessibility tree, and nothing the user did
-    meanwhile is lost."""
+class HeldPageTestCase(WebTestCase):
+    """A page opened with its program's module held back, so that its first layout is all there is."""
 
     def open_held(self, path, query="", size=None):
         """Opens the page with its module held back until release()."""
@@ -315,6 +315,12 @@ class FirstLayoutTest(WebTestCase):
                 self.browser.send("Fetch.continueRequest", requestId=event["params"]["requestId"])
         self.browser.send("Fetch.disable")
         wait_until(self.browser, f"!{FIRST_LAYOUT}", what="the program's take-over")
+
+
+class FirstLayoutTest(HeldPageTestCase):
+    """The page shows the form from its HTML while the module is held back, and the program takes
+    those elements over: the same boxes, elements and accessibility tree, and nothing the user did
+    meanwhile is lost."""
 
     def accessibility(self):
         nodes = self.browser.send("Accessibility.getFullAXTree")["nodes"]
@@ -383,6 +389,96 @@ class FirstLayoutTest(WebTestCase):
                     self.assertEqual(self.browser.evaluate(f"{box}.textContent"), answer)
                 if text:
                     self.assertEqual(self.browser.evaluate(f"document.querySelector('{tags[control]}').value"), text)
+
+
+# Every element of every control as the page made it, in document order: what it is, what it shows
+# and holds, its place, and which element a label names (by its place in this list).
+CONTROL_ELEMENTS = """(() => {
+    const all = [...document.querySelectorAll('.anchor-client *')];
+    return all.map((e) => ({
+        tag: e.tagName, className: e.className, type: e.type || '', tabIndex: e.tabIndex,
+        spellcheck: e.spellcheck, wrap: e.wrap || '',
+        text: e.tagName === 'TEXTAREA' ? null
+            : [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join('|'),
+        value: 'value' in e && e.tagName !== 'BUTTON' && e.tagName !== 'OPTION' ? e.value : null,
+        checked: e.type === 'checkbox' ? e.checked : null,
+        selected: e.tagName === 'SELECT' ? [e.size, e.selectedIndex] : null,
+        named: e.tagName === 'LABEL' && e.htmlFor ? all.indexOf(document.getElementById(e.htmlFor)) : null,
+        style: e.style.cssText}));
+})()"""
+NOTES = "/tests/web/notes/index.html"
+
+
+class NotesFirstLayoutTest(HeldPageTestCase):
+    """The example's page holds every kind of control in its first layout: the program takes each
+    over as the elements it would make itself, and a toggle or a selection made before is its user's."""
+
+    def open_without_first_layout(self):
+        """Opens the example's page with its body emptied on the way, so the program makes its own."""
+        self.browser.send("Emulation.clearDeviceMetricsOverride")
+        self.browser.send("Fetch.enable", patterns=[{"urlPattern": f"*{NOTES}", "requestStage": "Request"}])
+        self.addCleanup(self.browser.send, "Fetch.disable")
+        self.browser.events.clear()
+        self.browser.send_only("Page.navigate", url=f"{self.server.address}{NOTES}")
+        self.browser.wait_for_event("Fetch.requestPaused")
+        request = next(event["params"]["requestId"] for event in self.browser.events
+                       if event.get("method") == "Fetch.requestPaused")
+        with open(os.path.join(BUILD, NOTES.lstrip("/")), encoding="utf-8") as file:
+            html = file.read()
+        self.assertIn("data-first-layout", html)
+        html = re.sub(r"<body>.*</body>", "<body></body>", html, flags=re.S)
+        self.browser.send("Fetch.fulfillRequest", requestId=request, responseCode=200,
+                          responseHeaders=[{"name": "Content-Type", "value": "text/html; charset=utf-8"}],
+                          body=base64.b64encode(html.encode()).decode())
+        self.browser.send("Fetch.disable")
+        self.browser.wait_for_event("Page.loadEventFired")
+        wait_until(self.browser, "document.querySelector('.anchor-form select')", what="the program's own form")
+
+    def notes_snapshot(self):
+        return {"title": self.browser.evaluate("document.title"), "elements": self.browser.evaluate(CONTROL_ELEMENTS),
+                "accessibility": self.accessibility(),
+                "focused": self.focused()}
+
+    def accessibility(self):
+        nodes = self.browser.send("Accessibility.getFullAXTree")["nodes"]
+        return [(node["role"]["value"], node.get("name", {}).get("value", ""),
+                 sorted((p["name"], str(p["value"].get("value"))) for p in node.get("properties", [])
+                        if p["name"] in ("checked", "selected", "multiline", "focusable")))
+                for node in nodes if not node.get("ignored") and node.get("role", {}).get("value") in
+                ("textbox", "button", "checkbox", "listbox", "option", "group", "LabelText", "StaticText")]
+
+    def test_the_first_layout_is_the_page_the_program_makes(self):
+        self.open_without_first_layout()
+        made = self.notes_snapshot()
+        self.assertEqual([e["tag"] for e in made["elements"] if e["tag"] in ("FIELDSET", "SELECT", "LEGEND", "U")],
+                         ["U", "U", "SELECT", "FIELDSET", "LEGEND"])
+        self.open_held(NOTES)
+        self.assertEqual(self.notes_snapshot(), made)
+        self.browser.evaluate("window.firstElements = [...document.querySelectorAll('.anchor-client *')]")
+        self.release()
+        self.assertEqual(self.notes_snapshot(), made)
+        # The same elements, not a second form over them (a list's items and a label's underline are
+        # made anew).
+        self.assertEqual(self.browser.evaluate(
+            "[...document.querySelectorAll('.anchor-client *')].filter((e) => !['OPTION', 'U'].includes(e.tagName))"
+            ".every((e) => window.firstElements.includes(e))"), True)
+
+    def test_a_toggle_and_a_selection_before_the_take_over_are_the_users(self):
+        self.open_held(NOTES)
+        self.browser.evaluate("document.querySelector('input[type=text]').focus()")
+        self.browser.send("Input.insertText", text="Früh")
+        check = self.browser.evaluate("document.querySelector('.anchor-check').getBoundingClientRect().toJSON()")
+        self.browser.click(check["x"] + check["width"] / 2, check["y"] + check["height"] / 2)
+        self.assertTrue(self.browser.evaluate("document.querySelector('input[type=checkbox]').checked"))
+        self.browser.evaluate("document.querySelector('select').focus()")
+        self.browser.key("ArrowDown", "ArrowDown", 40)
+        self.release()
+        # The program's own settings left each as the user made it, and its handlers ran for them.
+        wait_until(self.browser, "document.title === 'Notes - Früh (pinned) (High)'", timeout=10,
+                   what="the caption after the user's changes")
+        self.assertEqual(self.browser.evaluate("[document.querySelector('input[type=text]').value, document.querySelector("
+                                               "'input[type=checkbox]').checked, document.querySelector('select')"
+                                               ".selectedIndex]"), ["Früh", True, 2])
 
 
 class TwoFormsTest(WebTestCase):

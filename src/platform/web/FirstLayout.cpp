@@ -7,6 +7,7 @@
 // Prints {"title": ..., "body": ...} (the caption and the form as HTML) as JSON on standard output once the program first waits for
 // a message. A box the program shows while starting ends the run with its text as the error.
 
+#include "platform/web/MarkedText.h"
 #include "platform/web/PageBox.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformFactory.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,12 +64,14 @@ struct WindowState {
     ClientSize Client;
     // In creation order, the order the page stacks them in.
     std::vector<const LayoutControl*> Controls;
+    // Each control's number in creation order, for the ids of the elements labels name.
+    int Created = 0;
 };
 
 class LayoutControl final : public NativeControl {
 public:
-    LayoutControl(NativeControlKind kind, std::shared_ptr<WindowState> window)
-        : kind_(kind), window_(std::move(window))
+    LayoutControl(NativeControlKind kind, const LayoutControl* container, std::shared_ptr<WindowState> window)
+        : kind_(kind), container_(container), window_(std::move(window)), number_(++window_->Created)
     {
         window_->Controls.push_back(this);
     }
@@ -75,20 +79,25 @@ public:
     LayoutControl(const LayoutControl&) = delete;
     LayoutControl& operator=(const LayoutControl&) = delete;
 
-    void SetBounds(const TRectF& bounds) override { box_ = ToPageBox(bounds, anchors_, window_->Client); }
+    void SetBounds(const TRectF& bounds) override
+    {
+        const WholeRect whole = RoundToWholeUnits(bounds);
+        size_ = {whole.Width, whole.Height};
+        box_ = ToPageBox(bounds, anchors_, container_ ? container_->size_ : window_->Client);
+    }
     void SetAnchors(TAnchors anchors) override { anchors_ = anchors; }
     void SetText(std::string_view utf8) override { text_ = utf8; }
     std::string Text() const override { return text_; }
     void SetFocus() override {}
     bool Focused() const override { return false; }
-    // Until the page has the peers of the new kinds, the first layout refuses them too.
-    void SetChecked(bool) override { Unsupported(); }
-    bool Checked() const override { return false; }
-    void SetItems(std::span<const std::string>) override { Unsupported(); }
-    void SetItemIndex(int) override { Unsupported(); }
-    int ItemIndex() const override { return -1; }
-    void SetLabelFor(NativeControl*) override { Unsupported(); }
+    void SetChecked(bool checked) override { checked_ = checked; }
+    bool Checked() const override { return checked_; }
+    void SetItems(std::span<const std::string> items) override { items_.assign(items.begin(), items.end()); }
+    void SetItemIndex(int index) override { itemIndex_ = index >= 0 && index < std::ssize(items_) ? index : -1; }
+    int ItemIndex() const override { return itemIndex_; }
+    void SetLabelFor(NativeControl* target) override { labelFor_ = static_cast<const LayoutControl*>(target); }
 
+    // The control and, for a panel, its children, as page.js makes their elements.
     std::string Html() const
     {
         std::string style;
@@ -98,32 +107,79 @@ public:
         }
         if (!style.empty())
             style.pop_back();
-        const std::string common = " tabindex=\"-1\" style=\"" + style + "\"";
+        const std::string placed = " style=\"" + style + "\"";
+        const std::string field = Named() + " tabindex=\"-1\"";
         switch (kind_) {
         case NativeControlKind::Button:
-            return "<button type=\"button\"" + common + ">" + EscapeHtml(text_) + "</button>";
+            return "<button type=\"button\"" + field + placed + ">" + EscapeHtml(text_) + "</button>";
         case NativeControlKind::Memo:
             // The parser drops one line break right after the start tag: the text's own first one stays.
-            return "<textarea wrap=\"off\" spellcheck=\"false\"" + common + ">\n" + EscapeHtml(text_) + "</textarea>";
+            return "<textarea wrap=\"off\" spellcheck=\"false\"" + field + placed + ">\n" + EscapeHtml(text_) +
+                   "</textarea>";
         case NativeControlKind::Edit:
-            return "<input type=\"text\" spellcheck=\"false\"" + common + " value=\"" + EscapeHtml(text_) + "\">";
-        case NativeControlKind::Label:
-        case NativeControlKind::CheckBox:
-        case NativeControlKind::ListBox:
-        case NativeControlKind::Panel:
-            break;
+            return "<input type=\"text\" spellcheck=\"false\"" + field + placed + " value=\"" + EscapeHtml(text_) +
+                   "\">";
+        case NativeControlKind::Label: {
+            const MarkedText shown = ReadMarks(text_);
+            const std::string_view plain = shown.Plain;
+            std::string html = "<label" + (labelFor_ ? " for=\"" + labelFor_->ElementId() + "\"" : std::string()) +
+                               placed + ">" + EscapeHtml(plain.substr(0, shown.MarkBegin));
+            if (shown.MarkEnd > shown.MarkBegin)
+                html += "<u>" + EscapeHtml(plain.substr(shown.MarkBegin, shown.MarkEnd - shown.MarkBegin)) + "</u>";
+            return html + EscapeHtml(plain.substr(shown.MarkEnd)) + "</label>";
         }
-        Unsupported();
+        case NativeControlKind::CheckBox:
+            return "<label class=\"anchor-check\"" + placed + "><input type=\"checkbox\"" + field +
+                   (checked_ ? " checked" : "") + "><span>" + EscapeHtml(text_) + "</span></label>";
+        case NativeControlKind::ListBox: {
+            std::string html = "<select size=\"" + std::to_string(std::max<std::size_t>(2, items_.size())) + "\"" +
+                               field + placed + ">";
+            for (int i = 0; i < std::ssize(items_); ++i)
+                html += std::string(i == itemIndex_ ? "<option selected>" : "<option>") + EscapeHtml(items_[i]) +
+                        "</option>";
+            return html + "</select>";
+        }
+        case NativeControlKind::Panel: {
+            // With a caption a fieldset whose legend shows it, without one a plain div.
+            const std::string tag = text_.empty() ? "div" : "fieldset";
+            std::string html = "<" + tag + " class=\"anchor-panel\"" + placed + ">";
+            if (!text_.empty())
+                html += "<legend>" + EscapeHtml(text_) + "</legend>";
+            for (const LayoutControl* child : window_->Controls) {
+                if (child->container_ == this)
+                    html += child->Html();
+            }
+            return html + "</" + tag + ">";
+        }
+        }
+        throw std::logic_error("A control of an unknown kind");
     }
 
+    const LayoutControl* Container() const { return container_; }
+
 private:
-    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
+    // The id the page gives the element a label names.
+    std::string ElementId() const { return "anchor-first-" + std::to_string(number_); }
+    std::string Named() const
+    {
+        const auto& controls = window_->Controls;
+        const bool named = std::any_of(controls.begin(), controls.end(),
+                                       [this](const LayoutControl* control) { return control->labelFor_ == this; });
+        return named ? " id=\"" + ElementId() + "\"" : std::string();
+    }
 
     NativeControlKind kind_;
+    const LayoutControl* container_;
     std::shared_ptr<WindowState> window_;
+    int number_;
     TAnchors anchors_ = TAnchors::Default();
     PageBox box_;
+    ClientSize size_;
     std::string text_;
+    bool checked_ = false;
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    const LayoutControl* labelFor_ = nullptr;
 };
 
 class LayoutWindow final : public NativeFormWindow {
@@ -147,9 +203,7 @@ public:
     float Scale() const override { return 1.0f; }
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override
     {
-        if (container)
-            throw std::logic_error("Containers have no peer on this platform yet");
-        return std::make_unique<LayoutControl>(kind, state_);
+        return std::make_unique<LayoutControl>(kind, static_cast<const LayoutControl*>(container), state_);
     }
 
     const std::string& Caption() const { return caption_; }
@@ -160,8 +214,10 @@ public:
         std::string html = "<div class=\"anchor-form shown\" data-first-layout>"
                            "<div class=\"anchor-title\" aria-hidden=\"true\">" +
                            EscapeHtml(caption_) + "</div><div class=\"anchor-client\">";
-        for (const LayoutControl* control : state_->Controls)
-            html += control->Html();
+        for (const LayoutControl* control : state_->Controls) {
+            if (!control->Container())
+                html += control->Html();
+        }
         return html + "</div></div>";
     }
 

@@ -10,12 +10,14 @@ namespace page {
 
 // The page knows these under the same names: the build generates its constants from this
 // enumeration and NativeControlKind.
-enum class EventKind { Resize, Close, Tab, Click, Quit, Change, Activate, Deactivate };
+enum class EventKind { Resize, Close, Tab, Click, Quit, Change, Activate, Deactivate, Mnemonic };
 
 // What the user or the page did. Resize: Sizes are the page's and the client area's; Tab: A is 1
-// backwards; Click: A is the button's id; Change: A is the id of the box the user edited; Activate:
-// the user turned to the form (its element took the focus, or the page got it back); Deactivate:
-// the user turned away from it, and A is the id of its control that had the focus then, or 0. The page
+// backwards; Click: A is the button's id; Change: A is the id of the control the user edited, toggled
+// or selected in; Activate: the user turned to the form (its element took the focus, or the page got
+// it back); Deactivate: the user turned away from it, and A is the id of its control that had the
+// focus then, or 0; Mnemonic: Alt and a letter or digit that the page left alone, A the character
+// (lower case) as a code point. The page
 // writes its first seven ints: Kind, Form, A and the four sizes.
 struct Event {
     EventKind Kind = EventKind::Quit;
@@ -44,13 +46,26 @@ void page_show(int form, WindowSizes* shown);
 void page_hide(int form);
 double page_device_pixel_ratio();
 
-int page_create_control(int form, NativeControlKind kind);
+// A control in the form's client element (container 0) or in the panel with the id container.
+int page_create_control(int form, int container, NativeControlKind kind);
 void page_destroy_control(int control);
 // A control's box as CSS properties: bit n of `set` says whether the nth of left, right, width, top,
 // bottom and height is set (in CSS pixels) or left to the page. The page applies the boxes set
 // meanwhile together when the program next waits.
 void page_set_bounds(int control, int set, int left, int right, int width, int top, int bottom, int height);
 void page_set_text(int control, const char* utf8, std::size_t length);
+// A label's text without its marks; the bytes [markBegin, markEnd) are the character it underlines.
+void page_set_label_text(int control, const char* utf8, std::size_t length, std::size_t markBegin,
+                         std::size_t markEnd);
+// The label names the control target (0: none) for the accessibility tree and takes the user there.
+void page_set_label_for(int label, int target);
+void page_set_checked(int control, bool checked);
+bool page_checked(int control);
+void page_clear_items(int control);
+void page_add_item(int control, const char* utf8, std::size_t length);
+// The selected item by its index, -1 for none.
+void page_set_item_index(int control, int index);
+int page_item_index(int control);
 // A control's text in two steps: its length in UTF-8 bytes, then the bytes into a buffer that long.
 std::size_t page_encode_text(int control);
 void page_copy_encoded(char* buffer);

@@ -1,11 +1,12 @@
 #include "platform/web/WebControl.h"
 
+#include "platform/web/MarkedText.h"
 #include "platform/web/Page.h"
 #include "platform/web/WebFormWindow.h"
 #include "platform/web/WebPeers.h"
 
-WebControl::WebControl(NativeControlKind kind, int form, WebPeers& peers)
-    : peers_(peers), form_(form), id_(page_create_control(form, kind))
+WebControl::WebControl(NativeControlKind kind, int form, int container, WebPeers& peers)
+    : peers_(peers), kind_(kind), form_(form), container_(container), id_(page_create_control(form, container, kind))
 {
     peers_.Add(id_, *this);
 }
@@ -18,9 +19,18 @@ WebControl::~WebControl()
 
 void WebControl::SetBounds(const TRectF& bounds)
 {
-    // The layout pass after a resize finds every anchored distance unchanged and sets no style.
-    const WebFormWindow* form = peers_.Form(form_);
-    const PageBox box = ToPageBox(bounds, anchors_, form ? form->GetClientSize() : ClientSize{});
+    // The layout pass after a resize finds every anchored distance unchanged and sets no style. The
+    // pass places a panel before its children, so its size here is the one the page gives it.
+    ClientSize parent;
+    if (container_ == 0) {
+        if (const WebFormWindow* form = peers_.Form(form_))
+            parent = form->GetClientSize();
+    } else if (const WebControl* panel = peers_.Control(container_)) {
+        parent = panel->Size();
+    }
+    const WholeRect whole = RoundToWholeUnits(bounds);
+    size_ = {whole.Width, whole.Height};
+    const PageBox box = ToPageBox(bounds, anchors_, parent);
     if (box_ == box)
         return;
     box_ = box;
@@ -30,11 +40,19 @@ void WebControl::SetBounds(const TRectF& bounds)
 
 void WebControl::SetText(std::string_view utf8)
 {
-    page_set_text(id_, utf8.data(), utf8.size());
+    if (kind_ != NativeControlKind::Label) {
+        page_set_text(id_, utf8.data(), utf8.size());
+        return;
+    }
+    markedText_ = utf8;
+    const MarkedText shown = ReadMarks(utf8);
+    page_set_label_text(id_, shown.Plain.data(), shown.Plain.size(), shown.MarkBegin, shown.MarkEnd);
 }
 
 std::string WebControl::Text() const
 {
+    if (kind_ == NativeControlKind::Label)
+        return markedText_;
     std::string text(page_encode_text(id_), '\0');
     page_copy_encoded(text.data());
     return text;
@@ -50,4 +68,36 @@ bool WebControl::Focused() const
     if (const std::optional<int>& reported = peers_.ReportedFocus())
         return *reported == id_;
     return page_focused(id_);
+}
+
+void WebControl::SetChecked(bool checked)
+{
+    page_set_checked(id_, checked);
+}
+
+bool WebControl::Checked() const
+{
+    return page_checked(id_);
+}
+
+void WebControl::SetItems(std::span<const std::string> items)
+{
+    page_clear_items(id_);
+    for (const std::string& item : items)
+        page_add_item(id_, item.data(), item.size());
+}
+
+void WebControl::SetItemIndex(int index)
+{
+    page_set_item_index(id_, index);
+}
+
+int WebControl::ItemIndex() const
+{
+    return page_item_index(id_);
+}
+
+void WebControl::SetLabelFor(NativeControl* target)
+{
+    page_set_label_for(id_, target ? static_cast<WebControl*>(target)->Id() : 0);
 }

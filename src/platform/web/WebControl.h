@@ -1,21 +1,21 @@
 #pragma once
 
-#include <stdexcept>
-
 #include "platform/web/PageBox.h"
 #include "ui/platform/NativeControl.h"
 
 #include "ui/Anchors.h"
 
 #include <optional>
+#include <string>
 
 class WebPeers;
 
-// The peer of one control: a textarea, an input or a button in the form's client element, placed
-// only by our anchor layout.
+// The peer of one control: an element of the form's client element or of a panel's, placed only by
+// our anchor layout. A panel's children take their boxes relative to the panel's.
 class WebControl final : public NativeControl {
 public:
-    WebControl(NativeControlKind kind, int form, WebPeers& peers);
+    // container: the id of the panel peer the control lies in, 0 for the client element.
+    WebControl(NativeControlKind kind, int form, int container, WebPeers& peers);
     ~WebControl() override;
     WebControl(const WebControl&) = delete;
     WebControl& operator=(const WebControl&) = delete;
@@ -26,21 +26,28 @@ public:
     std::string Text() const override;
     void SetFocus() override;
     bool Focused() const override;
-    // Until this platform has the peers of the new kinds, their parts refuse.
-    void SetChecked(bool) override { Unsupported(); }
-    bool Checked() const override { return false; }
-    void SetItems(std::span<const std::string>) override { Unsupported(); }
-    void SetItemIndex(int) override { Unsupported(); }
-    int ItemIndex() const override { return -1; }
-    void SetLabelFor(NativeControl*) override { Unsupported(); }
+    void SetChecked(bool checked) override;
+    bool Checked() const override;
+    void SetItems(std::span<const std::string> items) override;
+    void SetItemIndex(int index) override;
+    int ItemIndex() const override;
+    void SetLabelFor(NativeControl* target) override;
+
+    int Id() const noexcept { return id_; }
+    NativeControlKind Kind() const noexcept { return kind_; }
+    // The size of the box last handed to the page: a panel's client area for its children.
+    ClientSize Size() const noexcept { return size_; }
 
 private:
     WebPeers& peers_;
+    NativeControlKind kind_;
     int form_;
+    int container_;
     int id_;
     TAnchors anchors_ = TAnchors::Default();
+    ClientSize size_;
     // The box last handed to the page: a pass that leaves the style as it is costs the page nothing.
     std::optional<PageBox> box_;
-
-    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
+    // A label's text with its marks, which the page shows without them.
+    std::string markedText_;
 };

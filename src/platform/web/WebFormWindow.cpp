@@ -71,9 +71,7 @@ float WebFormWindow::Scale() const
 
 std::unique_ptr<NativeControl> WebFormWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
-    if (container)
-        throw std::logic_error("Containers have no peer on this platform yet");
-    return std::make_unique<WebControl>(kind, id_, peers_);
+    return std::make_unique<WebControl>(kind, id_, container ? static_cast<WebControl*>(container)->Id() : 0, peers_);
 }
 
 void WebFormWindow::Dispatch(const page::Event& event)
@@ -106,6 +104,10 @@ void WebFormWindow::Dispatch(const page::Event& event)
         events_.WindowDeactivated();
         return;
     }
+    case page::EventKind::Mnemonic:
+        // The page could not wait for the answer: it kept the browser from the letters its labels mark.
+        events_.MnemonicPressed(static_cast<char32_t>(event.A));
+        return;
     case page::EventKind::Quit:
         return;
     }

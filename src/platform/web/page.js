@@ -12,9 +12,14 @@ function createPage() {
   let box = null;
   let nextId = 1;
   const forms = new Map();
+  // Each control's box by its id: the element the program places, which holds the rest of it.
   const elements = new Map();
-  // Control boxes set while the program runs, applied together when it gives the page back.
+  // The letter each label underlines (lower case), for the keys the page keeps from the browser.
+  const marks = new Map();
+  // Control boxes set while the program runs, applied together when it gives the page back, and
+  // the panels' captions by the panels' ids.
   const pendingBounds = new Map();
+  const pendingCaptions = new Map();
   const boxProperties = ['left', 'right', 'width', 'top', 'bottom', 'height'];
   // The title bar's height is fixed (its line takes no room), so the client area's size follows
   // from the page's without reading the layout back.
@@ -46,6 +51,8 @@ function createPage() {
   }
 
   function applyBounds() {
+    pendingCaptions.forEach((text, id) => setCaption(id, elements.get(id), text));
+    pendingCaptions.clear();
     pendingBounds.forEach((box, element) => {
       const s = element.style;
       boxProperties.forEach((property, i) => {
@@ -54,6 +61,15 @@ function createPage() {
     });
     pendingBounds.clear();
   }
+
+  // The element of a control that takes the focus, the value and the user's changes: a check box's
+  // box is a label around its input.
+  const fieldOf = (element) => element.classList.contains('anchor-check') ? element.firstElementChild : element;
+  const isPanel = (element) => element.classList.contains('anchor-panel');
+  // The controls' boxes in a client element or a panel, in the order the program created them: a
+  // panel's own children follow it.
+  const boxesIn = (parent) => [...parent.children].filter((e) => e.tagName !== 'LEGEND')
+    .flatMap((e) => isPanel(e) ? [e, ...boxesIn(e)] : [e]);
 
   const inFirstLayout = (node) => firstLayout.some((root) => root.contains(node)) && !takenOver.has(node);
   document.addEventListener('click', (event) => {
@@ -76,6 +92,23 @@ function createPage() {
     else if (firstLayout.length || takenOver.size)
       early.push({kind: EventKind.Tab, a: event.shiftKey ? 1 : 0});
   }, true);
+  // Alt and a letter or digit that the focused control left alone goes to the form, which decides
+  // whether it is a mnemonic; the page cannot wait for that answer, so it keeps from the browser the
+  // letters its labels of the form underline.
+  document.addEventListener('keydown', (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || event.defaultPrevented || box)
+      return;
+    const code = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(event.code);
+    const key = [...event.key].length === 1 && /[\p{L}\p{N}]/u.test(event.key) ? event.key.toLowerCase()
+      : code ? (code[1] || code[2]).toLowerCase() : '';
+    const form = forms.get(active) && forms.get(active).shown ? active : shownForms().pop();
+    if (!key || !form)
+      return;
+    const root = forms.get(form).root;
+    if ([...marks].some(([label, mark]) => mark === key && label.htmlFor && root.contains(label)))
+      event.preventDefault();
+    post({kind: EventKind.Mnemonic, form, a: key.codePointAt(0)});
+  });
   window.addEventListener('pagehide', () => {
     for (const id of shownForms())
       post({kind: EventKind.Close, form: id});
@@ -88,7 +121,7 @@ function createPage() {
   let active = 0;
   let activeBeforeBlur = 0;
   const formOf = (node) => ([...forms].find(([, form]) => form.root.contains(node)) || [0])[0];
-  const controlOf = (node) => ([...elements].find(([, element]) => element === node) || [0])[0];
+  const controlOf = (node) => ([...elements].find(([, element]) => fieldOf(element) === node) || [0])[0];
   function turnTo(id, focusedBefore) {
     if (id === active)
       return;
@@ -178,20 +211,71 @@ function createPage() {
   function adoptForm() {
     const root = firstLayout.shift();
     return root && {root, title: root.firstElementChild, client: root.lastElementChild,
-                    waiting: [...root.lastElementChild.children]};
+                    waiting: boxesIn(root.lastElementChild)};
   }
-  // The next element of a form's first layout, if it is the one the program creates now; once one
-  // differs, the rest of the first layout goes and the program creates its own.
-  function adoptControl(form, tagName) {
+  // Whether the user changed a control of the first layout: its text, check mark or selection.
+  function changedByUser(element) {
+    const field = fieldOf(element);
+    if (field.type === 'checkbox')
+      return field.checked !== field.defaultChecked;
+    if (field.tagName === 'SELECT')
+      return [...field.options].some((option) => option.selected !== option.defaultSelected);
+    return 'defaultValue' in field && field.value !== field.defaultValue;
+  }
+  // The next element of a form's first layout, if it is the one the program creates now in parent;
+  // once one differs, the rest of the first layout goes and the program creates its own.
+  function adoptControl(form, parent, matches) {
     const element = form.waiting && form.waiting.shift();
-    if (element && element.tagName === tagName) {
-      takenOver.set(element, {edited: 'defaultValue' in element && element.value !== element.defaultValue});
+    if (element && element.parentElement === parent && matches(element)) {
+      takenOver.set(element, {edited: changedByUser(element)});
       return element;
     }
     if (element)
       [element, ...form.waiting].forEach((e) => e.remove());
     form.waiting = null;
     return null;
+  }
+  // A control of the first layout the user changed keeps what the user made of it.
+  function keepsUsersChange(element) {
+    const taking = takenOver.get(element);
+    return Boolean(taking && (taking.edited || taking.typing));
+  }
+  function textOf(element) {
+    if (isPanel(element)) {
+      const id = idOf(element);
+      if (pendingCaptions.has(id))
+        return pendingCaptions.get(id);
+      return element.tagName === 'FIELDSET' ? element.firstElementChild.textContent : '';
+    }
+    if (element.classList.contains('anchor-check'))
+      return element.lastElementChild.textContent;
+    if (element.tagName === 'SELECT')
+      return '';
+    return 'value' in element && element.tagName !== 'BUTTON' ? element.value : element.textContent;
+  }
+  // A panel with a caption is a fieldset whose legend shows it, one without a plain div: a change
+  // between the two moves the children into the other element. A program may set a caption more
+  // than once while it builds a form (an empty one first), so the page applies the last when the
+  // program waits.
+  function setCaption(id, element, text) {
+    const tagName = text ? 'FIELDSET' : 'DIV';
+    let panel = element;
+    if (element.tagName !== tagName) {
+      panel = document.createElement(tagName);
+      panel.className = element.className;
+      panel.style.cssText = element.style.cssText;
+      panel.append(...[...element.children].filter((e) => e.tagName !== 'LEGEND'));
+      element.replaceWith(panel);
+      elements.set(id, panel);
+      if (pendingBounds.has(element)) {
+        pendingBounds.set(panel, pendingBounds.get(element));
+        pendingBounds.delete(element);
+      }
+      if (text)
+        panel.prepend(document.createElement('legend'));
+    }
+    if (text)
+      panel.firstElementChild.textContent = text;
   }
   const idOf = (element) => ([...elements].find(([, e]) => e === element) || [0])[0];
   // The program waits for the first time: it has taken over what it wanted and learns what the user
@@ -223,6 +307,12 @@ function createPage() {
   return {
     forms,
     elements,
+    marks,
+    fieldOf,
+    isPanel,
+    keepsUsersChange,
+    textOf,
+    pendingCaptions,
     takenOver,
     adoptForm,
     adoptControl,
@@ -291,34 +381,55 @@ const pageCalls = {
   page_device_pixel_ratio: function() {
     return devicePixelRatio;
   },
-  page_create_control: function(formId, kind) {
+  page_create_control: function(formId, containerId, kind) {
     const id = anchorPage.newId();
     const form = anchorPage.forms.get(formId);
-    const tagName = kind === NativeControlKind.Button ? 'BUTTON' : kind === NativeControlKind.Memo ? 'TEXTAREA' : 'INPUT';
-    let element = anchorPage.adoptControl(form, tagName);
+    const parent = containerId ? anchorPage.elements.get(containerId) : form.client;
+    const K = NativeControlKind;
+    const tagName = {[K.Memo]: 'TEXTAREA', [K.Edit]: 'INPUT', [K.Button]: 'BUTTON', [K.Label]: 'LABEL',
+                     [K.CheckBox]: 'LABEL', [K.ListBox]: 'SELECT', [K.Panel]: 'DIV'}[kind];
+    const classes = {[K.CheckBox]: 'anchor-check', [K.Panel]: 'anchor-panel'};
+    // A panel's element is a fieldset while it has a caption.
+    const matches = (e) => classes[kind] ? e.classList.contains(classes[kind])
+      : e.tagName === tagName && !e.className;
+    let element = anchorPage.adoptControl(form, parent, matches);
     if (!element) {
       element = document.createElement(tagName);
-      form.client.append(element);
+      if (classes[kind])
+        element.className = classes[kind];
+      if (kind === K.CheckBox) {
+        const check = document.createElement('input');
+        check.type = 'checkbox';
+        element.append(check, document.createElement('span'));
+      } else if (kind === K.ListBox) {
+        element.size = 2;
+      }
+      parent.append(element);
     }
-    if (kind === NativeControlKind.Button) {
+    const field = anchorPage.fieldOf(element);
+    if (kind === K.Button) {
       element.type = 'button';
       element.addEventListener('click', () => anchorPage.post({kind: EventKind.Click, form: formId, a: id}));
-    } else {
-      if (kind === NativeControlKind.Memo)
+    } else if (kind === K.Memo || kind === K.Edit) {
+      if (kind === K.Memo)
         element.wrap = 'off';
       else
         element.type = 'text';
       element.spellcheck = false;
-      // 'input' follows the user's edits only, not a value the program sets.
-      element.addEventListener('input', () => {
+    }
+    if (kind !== K.Label && kind !== K.Panel) {
+      // Not a tab stop of the browser: the form's own order drives Tab.
+      field.tabIndex = -1;
+    }
+    if (kind !== K.Button && kind !== K.Label && kind !== K.Panel) {
+      // 'input' follows the user's edits, toggles and selections only, not what the program sets.
+      field.addEventListener('input', () => {
         const taking = anchorPage.takenOver.get(element);
         if (taking)
           taking.typing = true;
         anchorPage.post({kind: EventKind.Change, form: formId, a: id});
       });
     }
-    // Not a tab stop of the browser: the form's own order drives Tab.
-    element.tabIndex = -1;
     anchorPage.elements.set(id, element);
     return id;
   },
@@ -327,7 +438,9 @@ const pageCalls = {
     if (element) {
       element.remove();
       anchorPage.pendingBounds.delete(element);
+      anchorPage.marks.delete(element);
     }
+    anchorPage.pendingCaptions.delete(id);
     anchorPage.elements.delete(id);
   },
   page_set_bounds: function(id, set, left, right, width, top, bottom, height) {
@@ -337,17 +450,72 @@ const pageCalls = {
     const element = anchorPage.elements.get(id);
     const text = anchorPage.decode(utf8, length);
     // What the user typed into the first layout is the control's text.
-    const taking = anchorPage.takenOver.get(element);
-    if (taking && (taking.edited || taking.typing))
+    if (anchorPage.keepsUsersChange(element))
       return;
-    if (element.tagName === 'BUTTON')
+    if (anchorPage.isPanel(element))
+      anchorPage.pendingCaptions.set(id, text);
+    else if (element.classList.contains('anchor-check'))
+      element.lastElementChild.textContent = text;
+    else if (element.tagName === 'BUTTON')
       element.textContent = text;
-    else
+    else if (element.tagName !== 'SELECT')
       element.value = text;
   },
-  page_encode_text: function(id) {
+  page_set_label_text: function(id, utf8, length, markBegin, markEnd) {
     const element = anchorPage.elements.get(id);
-    anchorPage.encoded = new TextEncoder().encode(element.tagName === 'BUTTON' ? element.textContent : element.value);
+    const mark = anchorPage.decode(utf8 + markBegin, markEnd - markBegin);
+    const underlined = document.createElement('u');
+    underlined.textContent = mark;
+    element.replaceChildren(...[anchorPage.decode(utf8, markBegin), mark && underlined,
+                                anchorPage.decode(utf8 + markEnd, length - markEnd)].filter(Boolean));
+    if (mark)
+      anchorPage.marks.set(element, mark.toLowerCase());
+    else
+      anchorPage.marks.delete(element);
+  },
+  page_set_label_for: function(id, targetId) {
+    const label = anchorPage.elements.get(id);
+    if (!targetId) {
+      label.removeAttribute('for');
+      return;
+    }
+    const target = anchorPage.fieldOf(anchorPage.elements.get(targetId));
+    if (!target.id)
+      target.id = 'anchor-' + targetId;
+    label.htmlFor = target.id;
+  },
+  page_set_checked: function(id, checked) {
+    const element = anchorPage.elements.get(id);
+    if (!anchorPage.keepsUsersChange(element))
+      anchorPage.fieldOf(element).checked = checked;
+  },
+  page_checked: function(id) {
+    return anchorPage.fieldOf(anchorPage.elements.get(id)).checked;
+  },
+  page_clear_items: function(id) {
+    const element = anchorPage.elements.get(id);
+    if (!anchorPage.keepsUsersChange(element)) {
+      element.replaceChildren();
+      element.size = 2;
+    }
+  },
+  page_add_item: function(id, utf8, length) {
+    const element = anchorPage.elements.get(id);
+    if (anchorPage.keepsUsersChange(element))
+      return;
+    element.append(new Option(anchorPage.decode(utf8, length)));
+    element.size = Math.max(2, element.length);
+  },
+  page_set_item_index: function(id, index) {
+    const element = anchorPage.elements.get(id);
+    if (!anchorPage.keepsUsersChange(element))
+      element.selectedIndex = index;
+  },
+  page_item_index: function(id) {
+    return anchorPage.elements.get(id).selectedIndex;
+  },
+  page_encode_text: function(id) {
+    anchorPage.encoded = new TextEncoder().encode(anchorPage.textOf(anchorPage.elements.get(id)));
     return anchorPage.encoded.length;
   },
   page_copy_encoded: function(buffer) {
@@ -355,10 +523,10 @@ const pageCalls = {
     anchorPage.encoded = null;
   },
   page_focus: function(id) {
-    anchorPage.elements.get(id).focus({preventScroll: true});
+    anchorPage.fieldOf(anchorPage.elements.get(id)).focus({preventScroll: true});
   },
   page_focused: function(id) {
-    return document.activeElement === anchorPage.elements.get(id);
+    return document.activeElement === anchorPage.fieldOf(anchorPage.elements.get(id));
   },
   page_post_quit: function() {
     anchorPage.post({kind: EventKind.Quit, form: 0});
