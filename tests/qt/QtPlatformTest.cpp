@@ -527,6 +527,11 @@ struct StateCase {
     int itemIndex;
 };
 
+void PrintTo(const StateCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class QtPlatformStateTest : public QtPlatformControlsTest, public testing::WithParamInterface<StateCase> {
 public:
     void Focus(const std::unique_ptr<NativeControl>& control) { FocusAndWait(control); }
@@ -679,6 +684,14 @@ TEST_F(QtPlatformControlsTest, LabelNamesItsControlForAccessibility)
     label->SetText("&Priority");
     label->SetLabelFor(list.get());
     EXPECT_EQ(AccessibleName(list), "Priority");
+    // A second label naming the same control keeps its name when the first lets go.
+    auto second = window->CreateControl(NativeControlKind::Label, nullptr);
+    second->SetText("&Level");
+    second->SetLabelFor(list.get());
+    label->SetLabelFor(nullptr);
+    EXPECT_EQ(AccessibleName(list), "Level");
+    second.reset();
+    label->SetLabelFor(list.get());
     label.reset();
     EXPECT_EQ(AccessibleName(list), "") << "a label gone names nothing";
 }
@@ -713,6 +726,11 @@ struct MnemonicCase {
     bool take;
     std::vector<char32_t> reported;
 };
+
+void PrintTo(const MnemonicCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class QtPlatformMnemonicTest : public QtPlatformControlsTest, public testing::WithParamInterface<MnemonicCase> {};
 

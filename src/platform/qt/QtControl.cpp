@@ -193,7 +193,6 @@ void QtControl::SetItems(std::span<const std::string> items)
     list->clear();
     for (const std::string& item : items)
         list->addItem(ToQString(item));
-    list->setCurrentRow(-1);
 }
 
 void QtControl::SetItemIndex(int index)
