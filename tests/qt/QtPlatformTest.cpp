@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -21,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -659,6 +663,56 @@ TEST_F(QtPlatformControlsTest, PanelCaptionIsAGroupBoxTitleShownAsWritten)
         EXPECT_EQ(box.title().isEmpty(), std::string_view(caption).empty());
     }
     EXPECT_EQ(box.title(), "&&&&");
+}
+
+// The painted extent of what differs from the top-left pixel: left, right and bottom ink.
+struct Ink {
+    int left = -1, right = -1, bottom = -1;
+    bool operator==(const Ink&) const = default;
+};
+
+Ink InkOf(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
+}
+
+TEST_F(QtPlatformControlsTest, LabelShowsItsMnemonicAsTheStyleDoesNotItsMark)
+{
+    label->SetBounds({8, 12, 80, 20});
+    label->SetText("&Title");
+    ShowAndActivate();
+    const auto reference = [this](const char* text) {
+        QLabel shown(QString::fromUtf8(text), &Form());
+        shown.setTextFormat(Qt::PlainText);
+        shown.setGeometry(Peer(label).geometry());
+        return InkOf(shown);
+    };
+    const Ink ours = InkOf(Peer(label));
+    const Ink plain = reference("Title");
+    const Ink marked = reference("&Title");
+    ASSERT_GE(plain.left, 0);
+    EXPECT_EQ(ours.left, plain.left);
+    // The underline may reach a pixel past the text; the '&' would take a character's width.
+    EXPECT_LE(std::abs(ours.right - plain.right), 1);
+    EXPECT_GT(marked.right, plain.right + 3);
+    QStyleOption option;
+    option.initFrom(&Peer(label));
+    if (Peer(label).style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &Peer(label)))
+        EXPECT_GT(ours.bottom, plain.bottom) << "the mnemonic letter is underlined";
+    else
+        EXPECT_EQ(ours, plain);
+    label->SetText("A && B");
+    EXPECT_EQ(InkOf(Peer(label)), reference("A & B"));
 }
 
 TEST_F(QtPlatformControlsTest, LabelNamesItsControlForAccessibility)

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtString.h"
 #include "platform/qt/WidgetGeometry.h"
+#include "ui/platform/Mnemonic.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -38,19 +39,6 @@ protected:
         style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
     }
 };
-
-// The text a label shows: one '&' before a character marks it, "&&" is a plain '&'.
-QString WithoutMnemonicMarks(const QString& text)
-{
-    QString plain;
-    plain.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && ++i == text.size())
-            break;
-        plain += text[i];
-    }
-    return plain;
-}
 
 // A group box's title would mark a mnemonic of its own with '&'; a panel's caption is shown as written.
 QString AsGroupBoxTitle(const QString& caption)
@@ -134,7 +122,7 @@ void QtControl::SetText(std::string_view utf8)
         button->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget_)) {
         label->setText(text);
-        label->setAccessibleName(WithoutMnemonicMarks(text));
+        label->setAccessibleName(ToQString(Mnemonic::PlainText(utf8)));
         NameLabelled();
     }
     else if (auto* panel = qobject_cast<QGroupBox*>(widget_))
