@@ -1,6 +1,7 @@
-"""Prints, as JSON, the controls (texts, buttons, labels) of one application as seen on the accessibility bus:
-role, name, states, text, extents relative to the top-level window and that window's name; with --windows, its top-level
-windows instead: name and extents (position and size of the client area)."""
+"""Prints, as JSON, the controls (texts, buttons, labels, check boxes, lists, panels) of one application as seen
+on the accessibility bus: role, name, states, text, a list's items and selected rows, extents relative to the
+top-level window and that window's name; with --windows, its top-level windows instead: name and extents
+(position and size of the client area)."""
 
 import json
 import sys
@@ -8,6 +9,11 @@ import sys
 import pyatspi
 
 TEXT_LIMIT = 4096
+LISTS = (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX)
+CONTROLS = (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_LABEL,
+            pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING) + LISTS
+# A panel's children are controls too; the walk goes that deep.
+DEPTH = 6
 
 
 def describe(accessible):
@@ -17,6 +23,7 @@ def describe(accessible):
         "name": accessible.name,
         "focused": states.contains(pyatspi.STATE_FOCUSED),
         "multi_line": states.contains(pyatspi.STATE_MULTI_LINE),
+        "checked": states.contains(pyatspi.STATE_CHECKED),
         "extents": None,
         "text": None,
         "characters": None,
@@ -32,6 +39,10 @@ def describe(accessible):
         entry["text"] = text.getText(0, min(text.characterCount, TEXT_LIMIT))
     except NotImplementedError:
         pass
+    if accessible.getRole() in LISTS:
+        items = [item for item in accessible if item is not None]
+        entry["items"] = [item.name for item in items]
+        entry["selected"] = [row for row, item in enumerate(items) if item.getState().contains(pyatspi.STATE_SELECTED)]
     return entry
 
 
@@ -42,11 +53,12 @@ def controls_of(application):
         for child in node:
             if child is None:
                 continue
-            if child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_ENTRY,
-                                   pyatspi.ROLE_LABEL):
+            role = child.getRole()
+            if role in CONTROLS:
                 found.append(dict(describe(child), window=window))
-            elif depth < 4:
-                walk(child, depth + 1, child.name if depth == 0 else window)
+            if role not in CONTROLS or role in (pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING):
+                if depth < DEPTH:
+                    walk(child, depth + 1, child.name if depth == 0 else window)
     walk(application, 0, None)
     return found
 

@@ -4,11 +4,18 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -16,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -45,7 +55,11 @@ struct RecordingEvents final : FormWindowEvents {
     void TabPressed(bool backward) override { tabs.push_back(backward); }
     void ControlClicked(NativeControl& control) override { clicks.push_back(&control); }
     void ControlChanged(NativeControl& control) override { changes.push_back(&control); }
-    bool MnemonicPressed(char32_t) override { return false; }
+    bool MnemonicPressed(char32_t key) override
+    {
+        mnemonics.push_back(key);
+        return takeMnemonics;
+    }
     void WindowActivated() override { ++activations; }
     void WindowDeactivated() override
     {
@@ -57,6 +71,8 @@ struct RecordingEvents final : FormWindowEvents {
     int activations = 0;
     int deactivations = 0;
     std::function<void()> onDeactivate;
+    std::vector<char32_t> mnemonics;
+    bool takeMnemonics = false;
 };
 
 class QtPlatformTest : public testing::Test {
@@ -416,6 +432,424 @@ TEST_F(QtPlatformTest, ResourcesAreFoundIgnoringCaseAndModuleIsTheFileName)
     for (const char* name : {"TFORM", "TFORM12", ""})
         EXPECT_FALSE(platform.FindDataResource(name).has_value()) << name;
     EXPECT_EQ(platform.ModuleName(), "qt_platform_test");
+}
+
+// The memo, button and edit, with a label, a check box, a list box and a panel holding two buttons
+// and a panel of its own, laid out as a small notes window.
+class QtPlatformControlsTest : public QtPlatformTest {
+public:
+    using QtPlatformTest::edit;
+    using QtPlatformTest::Peer;
+
+    QtPlatformControlsTest()
+    {
+        window->SetClientSize(400, 300);
+        edit->SetBounds({56, 8, 248, 22});
+        memo->SetBounds({8, 40, 264, 168});
+        label = window->CreateControl(NativeControlKind::Label, nullptr);
+        label->SetBounds({8, 12, 40, 17});
+        check = window->CreateControl(NativeControlKind::CheckBox, nullptr);
+        check->SetBounds({280, 188, 112, 20});
+        check->SetText("Pinned");
+        list = window->CreateControl(NativeControlKind::ListBox, nullptr);
+        list->SetBounds({280, 60, 112, 120});
+        list->SetItems(kItems);
+        list->SetItemIndex(1);
+        panel = window->CreateControl(NativeControlKind::Panel, nullptr);
+        panel->SetBounds({8, 216, 384, 76});
+        panel->SetText("Actions");
+        inner = window->CreateControl(NativeControlKind::Button, panel.get());
+        inner->SetBounds({296, 36, 80, 22});
+        inner->SetText("Close");
+        nested = window->CreateControl(NativeControlKind::Panel, panel.get());
+        nested->SetBounds({10, 20, 60, 40});
+        deepest = window->CreateControl(NativeControlKind::CheckBox, nested.get());
+        deepest->SetBounds({5, 6, 30, 12});
+    }
+
+    static QListWidget& ListWidget(const std::unique_ptr<NativeControl>& control)
+    {
+        return *qobject_cast<QListWidget*>(&Peer(control));
+    }
+    static QString AccessibleName(const std::unique_ptr<NativeControl>& control)
+    {
+        return QAccessible::queryAccessibleInterface(&Peer(control))->text(QAccessible::Name);
+    }
+    void FocusAndWait(const std::unique_ptr<NativeControl>& control)
+    {
+        control->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return control->Focused(); }));
+    }
+    // Where the window system delivers a key: the focused control, else the form.
+    QWidget* KeyTarget() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : &Form();
+    }
+
+    const std::array<std::string, 4> kItems{"Low", "Normal", "High", "Urgent"};
+    std::unique_ptr<NativeControl> label;
+    std::unique_ptr<NativeControl> check;
+    std::unique_ptr<NativeControl> list;
+    std::unique_ptr<NativeControl> panel;
+    std::unique_ptr<NativeControl> inner;
+    std::unique_ptr<NativeControl> nested;
+    std::unique_ptr<NativeControl> deepest;
+};
+
+TEST_F(QtPlatformControlsTest, NewKindsAreTheirNativeWidgetsAndOnlySomeTakeTheFocus)
+{
+    struct Row {
+        const std::unique_ptr<NativeControl>* peer;
+        const char* className;
+        Qt::FocusPolicy policy;
+    };
+    for (const Row& row : {Row{&label, "QLabel", Qt::NoFocus}, Row{&check, "QCheckBox", Qt::ClickFocus},
+                           Row{&list, "QListWidget", Qt::ClickFocus}, Row{&panel, "QGroupBox", Qt::NoFocus}}) {
+        EXPECT_TRUE(Peer(*row.peer).inherits(row.className)) << row.className;
+        EXPECT_EQ(Peer(*row.peer).focusPolicy(), row.policy) << row.className;
+    }
+    EXPECT_EQ(ListWidget(list).selectionMode(), QAbstractItemView::SingleSelection);
+    ASSERT_EQ(ListWidget(list).count(), 4);
+    EXPECT_EQ(ListWidget(list).item(3)->text(), "Urgent");
+
+    ShowAndActivate();
+    for (const auto* control : {&label, &panel}) {
+        (*control)->SetFocus();
+        PumpUntil([] { return false; }, 50);
+        EXPECT_FALSE((*control)->Focused());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+struct StateCase {
+    const char* name;
+    void (*act)(class QtPlatformStateTest&);
+    // The user's action is reported once as a change of its peer; a state set through the peer never.
+    std::unique_ptr<NativeControl> QtPlatformControlsTest::*changed;
+    bool checked;
+    int itemIndex;
+};
+
+void PrintTo(const StateCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class QtPlatformStateTest : public QtPlatformControlsTest, public testing::WithParamInterface<StateCase> {
+public:
+    void Focus(const std::unique_ptr<NativeControl>& control) { FocusAndWait(control); }
+    void Key(const std::unique_ptr<NativeControl>& control, Qt::Key key)
+    {
+        Focus(control);
+        QTest::keyClick(&Peer(control), key);
+    }
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QListWidget& view = ListWidget(list);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, view.visualItemRect(view.item(row)).center());
+    }
+};
+
+TEST_P(QtPlatformStateTest, UsersChangesAreReportedAndOursAreNot)
+{
+    const StateCase& c = GetParam();
+    ShowAndActivate();
+    ASSERT_TRUE(events.changes.empty());
+    c.act(*this);
+    PumpUntil([] { return false; }, 50);
+    EXPECT_EQ(check->Checked(), c.checked);
+    EXPECT_EQ(qobject_cast<QCheckBox*>(&Peer(check))->isChecked(), c.checked);
+    EXPECT_EQ(list->ItemIndex(), c.itemIndex);
+    const QList<QListWidgetItem*> selected = ListWidget(list).selectedItems();
+    EXPECT_EQ(selected.size(), c.itemIndex >= 0 ? 1 : 0) << "the selection is what the peer says";
+    if (c.changed != nullptr)
+        EXPECT_EQ(events.changes, std::vector<NativeControl*>{(this->*c.changed).get()});
+    else
+        EXPECT_TRUE(events.changes.empty());
+    EXPECT_TRUE(events.clicks.empty()) << "a check box's toggle is a change, not a button's click";
+}
+
+using State = QtPlatformStateTest;
+using Controls = QtPlatformControlsTest;
+INSTANTIATE_TEST_SUITE_P(
+    Peers, QtPlatformStateTest,
+    testing::Values(
+        StateCase{"SetChecked", [](State& fixture) { fixture.check->SetChecked(true); }, nullptr, true, 1},
+        StateCase{"SetCheckedTwice", [](State& fixture) { fixture.check->SetChecked(true); fixture.check->SetChecked(false); }, nullptr, false, 1},
+        StateCase{"SetItemIndex", [](State& fixture) { fixture.list->SetItemIndex(3); }, nullptr, false, 3},
+        StateCase{"SetItemIndexNone", [](State& fixture) { fixture.list->SetItemIndex(-1); }, nullptr, false, -1},
+        StateCase{"SetItemIndexOutOfRange", [](State& fixture) { fixture.list->SetItemIndex(4); }, nullptr, false, -1},
+        StateCase{"SetItemsSelectsNone",
+                  [](State& fixture) {
+                      const std::string two[] = {"a", "b"};
+                      fixture.list->SetItems(two);
+                      EXPECT_EQ(State::ListWidget(fixture.list).count(), 2);
+                  },
+                  nullptr, false, -1},
+        StateCase{"ClickToggles", [](State& fixture) { QTest::mouseClick(&State::Peer(fixture.check), Qt::LeftButton); }, &Controls::check, true, 1},
+        StateCase{"SpaceToggles", [](State& fixture) { fixture.Key(fixture.check, Qt::Key_Space); }, &Controls::check, true, 1},
+        StateCase{"DownSelectsTheNext", [](State& fixture) { fixture.Key(fixture.list, Qt::Key_Down); }, &Controls::list, false, 2},
+        StateCase{"UpSelectsThePrevious", [](State& fixture) { fixture.Key(fixture.list, Qt::Key_Up); }, &Controls::list, false, 0},
+        StateCase{"HomeSelectsTheFirst", [](State& fixture) { fixture.Key(fixture.list, Qt::Key_Home); }, &Controls::list, false, 0},
+        StateCase{"EndSelectsTheLast", [](State& fixture) { fixture.Key(fixture.list, Qt::Key_End); }, &Controls::list, false, 3},
+        StateCase{"TypeAheadSelectsByTheFirstLetter",
+                  [](State& fixture) {
+                      fixture.Focus(fixture.list);
+                      QTest::keyClicks(&State::Peer(fixture.list), "u");
+                  },
+                  &Controls::list, false, 3},
+        StateCase{"ClickOnARowSelectsIt", [](State& fixture) { fixture.ClickRow(2); }, &Controls::list, false, 2},
+        StateCase{"CtrlClickOnTheSelectedRowSelectsNone", [](State& fixture) { fixture.ClickRow(1, Qt::ControlModifier); },
+                  &Controls::list, false, -1}),
+    [](const testing::TestParamInfo<StateCase>& row) { return std::string(row.param.name); });
+
+TEST_F(QtPlatformControlsTest, ClickOnTheSelectedRowIsNoChange)
+{
+    ShowAndActivate();
+    QListWidget& view = ListWidget(list);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(view.item(1)).center());
+    EXPECT_TRUE(events.changes.empty());
+    EXPECT_EQ(list->ItemIndex(), 1);
+}
+
+TEST_F(QtPlatformControlsTest, PeersInAPanelArePlacedFromItsCornerClippedAndStackedInOrder)
+{
+    ShowAndActivate();
+    EXPECT_EQ(Peer(inner).parentWidget(), &Peer(panel));
+    EXPECT_EQ(Peer(deepest).parentWidget(), &Peer(nested));
+    EXPECT_EQ(Peer(inner).geometry(), QRect(296, 36, 80, 22));
+    struct Row {
+        const std::unique_ptr<NativeControl>* peer;
+        QPoint onForm;
+    };
+    for (const Row& row : {Row{&panel, {8, 216}}, Row{&inner, {304, 252}}, Row{&nested, {18, 236}}, Row{&deepest, {23, 242}}})
+        EXPECT_EQ(Peer(*row.peer).mapTo(&Form(), QPoint(0, 0)), row.onForm);
+
+    // A child reaching past the panel's right edge (x 392 on the form) is cut off there; a later
+    // child lies above an earlier one.
+    inner->SetBounds({360, 36, 80, 22});
+    auto above = window->CreateControl(NativeControlKind::Button, panel.get());
+    above->SetBounds({340, 36, 30, 22});
+    PumpUntil([] { return false; }, 50);
+    EXPECT_EQ(Form().childAt(380, 260), &Peer(inner));
+    EXPECT_EQ(Form().childAt(360, 260), &Peer(above));
+    EXPECT_NE(Form().childAt(395, 260), &Peer(inner));
+    EXPECT_EQ(Form().childAt(395, 260), nullptr);
+
+    // Moving the panel carries its children; their own bounds stay.
+    panel->SetBounds({8, 366, 584, 76});
+    EXPECT_EQ(Peer(inner).mapTo(&Form(), QPoint(0, 0)), QPoint(368, 402));
+    EXPECT_EQ(Peer(inner).geometry(), QRect(360, 36, 80, 22));
+}
+
+TEST_F(QtPlatformControlsTest, OnlyAPanelOfTheSameWindowHoldsPeers)
+{
+    RecordingEvents otherEvents;
+    std::unique_ptr<NativeFormWindow> other = platform.CreateFormWindow(otherEvents);
+    std::unique_ptr<NativeControl> otherPanel = other->CreateControl(NativeControlKind::Panel, nullptr);
+    for (NativeControl* container : {edit.get(), button.get(), check.get(), list.get(), label.get(), otherPanel.get()})
+        EXPECT_THROW(window->CreateControl(NativeControlKind::Button, container), std::invalid_argument);
+}
+
+TEST_F(QtPlatformControlsTest, PanelCaptionIsAGroupBoxTitleShownAsWritten)
+{
+    auto& box = *qobject_cast<QGroupBox*>(&Peer(panel));
+    EXPECT_EQ(box.title(), "Actions");
+    EXPECT_EQ(panel->Text(), "Actions");
+    for (const char* caption : {"", "Save & &quit", "&&"}) {
+        panel->SetText(caption);
+        EXPECT_EQ(panel->Text(), caption);
+        EXPECT_EQ(box.title().isEmpty(), std::string_view(caption).empty());
+    }
+    EXPECT_EQ(box.title(), "&&&&");
+}
+
+// The painted extent of what differs from the top-left pixel: left, right and bottom ink.
+struct Ink {
+    int left = -1, right = -1, bottom = -1;
+    bool operator==(const Ink&) const = default;
+};
+
+Ink InkOf(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
+}
+
+TEST_F(QtPlatformControlsTest, LabelShowsItsMnemonicAsTheStyleDoesNotItsMark)
+{
+    label->SetBounds({8, 12, 80, 20});
+    label->SetText("&Title");
+    ShowAndActivate();
+    const auto reference = [this](const char* text) {
+        QLabel shown(QString::fromUtf8(text), &Form());
+        shown.setTextFormat(Qt::PlainText);
+        shown.setGeometry(Peer(label).geometry());
+        return InkOf(shown);
+    };
+    const Ink ours = InkOf(Peer(label));
+    const Ink plain = reference("Title");
+    const Ink marked = reference("&Title");
+    ASSERT_GE(plain.left, 0);
+    EXPECT_EQ(ours.left, plain.left);
+    // The underline may reach a pixel past the text; the '&' would take a character's width.
+    EXPECT_LE(std::abs(ours.right - plain.right), 1);
+    EXPECT_GT(marked.right, plain.right + 3);
+    QStyleOption option;
+    option.initFrom(&Peer(label));
+    if (Peer(label).style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &Peer(label)))
+        EXPECT_GT(ours.bottom, plain.bottom) << "the mnemonic letter is underlined";
+    else
+        EXPECT_EQ(ours, plain);
+    label->SetText("A && B");
+    EXPECT_EQ(InkOf(Peer(label)), reference("A & B"));
+}
+
+TEST_F(QtPlatformControlsTest, LabelNamesItsControlForAccessibility)
+{
+    label->SetText("&Title");
+    label->SetLabelFor(edit.get());
+    EXPECT_EQ(label->Text(), "&Title");
+    EXPECT_EQ(AccessibleName(edit), "Title");
+    EXPECT_EQ(AccessibleName(label), "Title");
+    EXPECT_EQ(qobject_cast<QLabel*>(&Peer(label))->buddy(), nullptr) << "a buddy's shortcut would act by itself";
+
+    label->SetText("Save && &quit");
+    EXPECT_EQ(AccessibleName(edit), "Save & quit") << "the name follows the label's text";
+
+    // The same label moved to a control in a panel: the first control loses the name it gave.
+    label->SetLabelFor(deepest.get());
+    EXPECT_EQ(AccessibleName(deepest), "Save & quit");
+    EXPECT_EQ(AccessibleName(edit), "");
+
+    label->SetLabelFor(nullptr);
+    EXPECT_EQ(AccessibleName(deepest), "");
+
+    label->SetText("&Priority");
+    label->SetLabelFor(list.get());
+    EXPECT_EQ(AccessibleName(list), "Priority");
+    // A second label naming the same control keeps its name when the first lets go.
+    auto second = window->CreateControl(NativeControlKind::Label, nullptr);
+    second->SetText("&Level");
+    second->SetLabelFor(list.get());
+    label->SetLabelFor(nullptr);
+    EXPECT_EQ(AccessibleName(list), "Level");
+    second.reset();
+    label->SetLabelFor(list.get());
+    label.reset();
+    EXPECT_EQ(AccessibleName(list), "") << "a label gone names nothing";
+}
+
+TEST_F(QtPlatformControlsTest, RolesAndStatesForAccessibility)
+{
+    ShowAndActivate();
+    check->SetChecked(true);
+    struct Row {
+        const std::unique_ptr<NativeControl>* peer;
+        QAccessible::Role role;
+    };
+    for (const Row& row : {Row{&label, QAccessible::StaticText}, Row{&check, QAccessible::CheckBox},
+                           Row{&list, QAccessible::List}, Row{&panel, QAccessible::Grouping}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&Peer(*row.peer))->role(), row.role);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&Peer(check))->state().checked);
+
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(&Peer(list));
+    ASSERT_EQ(items->childCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(items->child(row)->text(QAccessible::Name), QString::fromStdString(kItems[row]));
+        EXPECT_EQ(items->child(row)->state().selected, row == 1) << row;
+    }
+}
+
+struct MnemonicCase {
+    const char* name;
+    // The control focused before the key, none when null.
+    std::unique_ptr<NativeControl> QtPlatformControlsTest::*focused;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool take;
+    std::vector<char32_t> reported;
+};
+
+void PrintTo(const MnemonicCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class QtPlatformMnemonicTest : public QtPlatformControlsTest, public testing::WithParamInterface<MnemonicCase> {};
+
+TEST_P(QtPlatformMnemonicTest, AltAndALetterOrDigitNoControlUsedGoesToTheFormOnce)
+{
+    const MnemonicCase& c = GetParam();
+    // Labels and a caption whose '&' a toolkit could make shortcuts of its own: the form alone decides.
+    label->SetText("&Title");
+    label->SetLabelFor(edit.get());
+    panel->SetText("&Actions");
+    ShowAndActivate();
+    if (c.focused != nullptr)
+        FocusAndWait(this->*c.focused);
+    QWidget* focusedBefore = QApplication::focusWidget();
+    events.takeMnemonics = c.take;
+
+    // The text a keyboard gives with the key, as the window system sends it along.
+    const QString text = QString(QChar(c.key)).toLower();
+    QTest::sendKeyEvent(QTest::Click, KeyTarget(), c.key, text, c.modifiers);
+    EXPECT_EQ(events.mnemonics, c.reported);
+    EXPECT_EQ(QApplication::focusWidget(), focusedBefore) << "the form, not the toolkit, moves the focus";
+    if (c.take) {
+        EXPECT_EQ(edit->Text(), "") << "a key the form took is not typed";
+        EXPECT_EQ(list->ItemIndex(), 1) << "a key the form took does not search the list";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QtPlatformMnemonicTest,
+    testing::Values(MnemonicCase{"LetterNothingFocused", nullptr, Qt::Key_T, Qt::AltModifier, false, {U't'}},
+                    MnemonicCase{"ShiftedLetterIsLowerCase", nullptr, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier, true, {U'a'}},
+                    MnemonicCase{"Digit", nullptr, Qt::Key_5, Qt::AltModifier, false, {U'5'}},
+                    MnemonicCase{"NonLatinLetter", nullptr, static_cast<Qt::Key>(0x0416), Qt::AltModifier, false, {U'\u0436'}},
+                    MnemonicCase{"WithCtrlIsNone", nullptr, Qt::Key_T, Qt::AltModifier | Qt::ControlModifier, false, {}},
+                    MnemonicCase{"WithoutAltIsNone", nullptr, Qt::Key_T, Qt::NoModifier, false, {}},
+                    MnemonicCase{"AltAndPunctuationIsNone", nullptr, Qt::Key_Comma, Qt::AltModifier, false, {}},
+                    MnemonicCase{"TakenInAnEdit", &Controls::edit, Qt::Key_P, Qt::AltModifier, true, {U'p'}},
+                    MnemonicCase{"TakenInAList", &Controls::list, Qt::Key_U, Qt::AltModifier, true, {U'u'}},
+                    MnemonicCase{"LabelsLetterInAList", &Controls::list, Qt::Key_T, Qt::AltModifier, false, {U't'}},
+                    MnemonicCase{"InAPanelOfferedOnce", &Controls::deepest, Qt::Key_X, Qt::AltModifier, false, {U'x'}},
+                    MnemonicCase{"PanelCaptionsLetter", &Controls::check, Qt::Key_A, Qt::AltModifier, false, {U'a'}}),
+    [](const testing::TestParamInfo<MnemonicCase>& row) { return std::string(row.param.name); });
+
+TEST_F(QtPlatformControlsTest, AButtonsOwnMnemonicActsBeforeTheForm)
+{
+    ShowAndActivate();
+    inner->SetText("&Close");
+    QTest::keyClick(&Form(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(PumpUntil([&] { return !events.clicks.empty(); }));
+    EXPECT_EQ(events.clicks, std::vector<NativeControl*>{inner.get()});
+    EXPECT_TRUE(events.mnemonics.empty());
+}
+
+TEST_F(QtPlatformControlsTest, TabFromANewKindGoesToTheForm)
+{
+    ShowAndActivate();
+    for (const auto* control : {&check, &list, &deepest}) {
+        events.tabs.clear();
+        FocusAndWait(*control);
+        QTest::keyClick(&Peer(*control), Qt::Key_Tab);
+        QTest::keyClick(&Peer(*control), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(events.tabs, (std::vector<bool>{false, true}));
+    }
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_FALSE(check->Checked());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 """The example program, built against the installed SDK, from outside on a private desktop: its
 handlers bound by name, its second form's life (shown, hidden by its button, shown again, freed by
-the window manager's close), the anchors of both forms, and its exit code."""
+the window manager's close), the anchors of both forms and of the panel's buttons, the names and
+roles a screen reader finds, the keyboard (Tab through the panel, Space, arrows, Alt and a label's
+letter), and its exit code."""
 
 import os
 import subprocess
@@ -15,9 +17,14 @@ APPLICATION = os.path.basename(PROGRAM)
 
 
 def main_layout(width, height):
-    """Where the main form's description puts its controls in a width × height client area."""
-    return {"title": [56, 8, width - 152, 22], "details": [width - 88, 8, 80, 22],
-            "notes": [8, 40, width - 136, height - 132]}
+    """Where the main form's description puts its controls in a width × height client area; the
+    panel's buttons follow the panel's right edge."""
+    dx, dy = width - 400, height - 300
+    return {"title label": [8, 12, 40, 17], "title": [56, 8, 248 + dx, 22], "details": [312 + dx, 8, 80, 22],
+            "notes": [8, 40, 264 + dx, 168 + dy], "priority label": [280 + dx, 40, 112, 17],
+            "priority": [280 + dx, 60, 112, 120 + dy], "pinned": [280 + dx, 188 + dy, 112, 20],
+            "actions": [8, 216 + dy, 384 + dx, 76],
+            "clear": [8 + 208 + dx, 216 + dy + 36, 80, 22], "quit": [8 + 296 + dx, 216 + dy + 36, 80, 22]}
 
 
 def details_layout(width, height):
@@ -25,15 +32,34 @@ def details_layout(width, height):
             "close": [width - 88, height - 30, 80, 22]}
 
 
+def as_placed(box, placed):
+    """A check box's accessible box is the area that takes the click: its box and its text's width,
+    centred in its height. Taken as the box it lies in when it starts at its left edge."""
+    x, y, w, h = box
+    px, py, pw, ph = placed
+    return placed if x == px and w <= pw and h <= ph and 2 * y + h == 2 * py + ph else box
+
+
+# The main form's controls other than its text boxes, by accessible role and name: a control whose
+# label names it is found by the label's text.
+MAIN_CONTROLS = {
+    ("push button", "Details"): "details", ("push button", "Clear"): "clear", ("push button", "Close"): "quit",
+    ("label", "Title"): "title label", ("label", "Priority"): "priority label",
+    ("list", "Priority"): "priority", ("check box", "Pinned"): "pinned", ("panel", "Actions"): "actions",
+}
+
+
 def identify(control):
-    """Which of the example's controls an accessible entry is, by its role and its text."""
-    if control["role"] == "push button":
-        return {"Details": "details", "Close": "close"}.get(control["name"])
-    if control["role"] != "text":
-        return None
-    if control["multi_line"]:
-        return {"Notes": "notes", "Details": "text"}.get(control["text"])
-    return "name" if control["text"] == "Name" else "title"
+    """Which of the example's controls an accessible entry is: by its window (the details form's
+    caption is Details; the main form's changes), its role and its name."""
+    role = control["role"]
+    if control["window"] == "Details":
+        if role == "text":
+            return "text" if control["multi_line"] else "name"
+        return "close" if (role, control["name"]) == ("push button", "Close") else None
+    if role == "text":
+        return "notes" if control["multi_line"] else "title"
+    return MAIN_CONTROLS.get((role, control["name"]))
 
 
 class ExampleTest(unittest.TestCase):
@@ -44,28 +70,34 @@ class ExampleTest(unittest.TestCase):
         self.main = self.desktop.find_window("Notes")
 
     def controls(self):
+        """The example's accessible controls by name."""
         found = {}
         for control in self.desktop.controls(APPLICATION, minimum=3):
             name = identify(control)
             if name:
-                found[name] = control["extents"]
+                found[name] = control
         return found
 
     def click(self, name):
-        x, y, w, h = wait_for(lambda: self.controls().get(name), what=f"the control {name}")
+        x, y, w, h = wait_for(lambda: self.controls().get(name), what=f"the control {name}")["extents"]
         self.desktop.click(x + w // 2, y + h // 2)
 
-    def assert_layout(self, window, layout, width, height):
+    def assert_layout(self, window, layout, width, height, names=None):
         self.desktop.run("xdotool", "windowsize", window, str(width), str(height))
-        expected = layout(width, height)
+        expected = {name: box for name, box in layout(width, height).items() if names is None or name in names}
 
         def observed():
             x0, y0, w, h = self.desktop.client_geometry(window)
             if (w, h) != (width, height):
                 return None
             controls = self.controls()
-            return {name: [controls[name][0] - x0, controls[name][1] - y0, *controls[name][2:]]
-                    for name in expected if name in controls}
+            found = {}
+            for name in expected:
+                if name in controls:
+                    x, y, w, h = controls[name]["extents"]
+                    box = [x - x0, y - y0, w, h]
+                    found[name] = as_placed(box, expected[name]) if controls[name]["role"] == "check box" else box
+            return found
         try:
             wait_for(lambda: observed() == expected, timeout=30, interval=0.2, what=f"the layout at {width}x{height}")
         except AssertionError:
@@ -82,7 +114,7 @@ class ExampleTest(unittest.TestCase):
                          "the edit's OnChange, bound by name, retitles the form")
         for size in [(520, 380), (260, 160), (400, 300)]:
             with self.subTest(form="main", size=size):
-                self.assert_layout(self.main, main_layout, *size)
+                self.assert_layout(self.main, main_layout, *size, names=("title", "details", "notes"))
 
         self.click("details")
         details = self.desktop.find_window("Details")
@@ -103,6 +135,60 @@ class ExampleTest(unittest.TestCase):
         self.assertNotEqual(self.desktop.find_window("Details"), details, "a new details form after the free")
 
         self.desktop.close_window(self.main)
+        self.assertEqual(self.program.wait(timeout=60), 0)
+
+    def focused(self):
+        """The one focused control of the main form, None when none is, a list when several say so."""
+        names = [name for name, control in self.controls().items() if control["focused"]]
+        return names[0] if len(names) == 1 else names or None
+
+    def press(self, key, focused=None, caption=None):
+        """Presses a key and waits for the focus and the caption it leads to."""
+        self.desktop.key(key)
+        if focused:
+            wait_for(lambda: self.focused() == focused, timeout=20, interval=0.2,
+                     what=f"the focus on {focused} after {key} (now {self.focused()})")
+        if caption:
+            self.assertEqual(self.desktop.find_window(caption), self.main, f"the caption after {key}")
+
+    def test_names_roles_and_anchors_of_every_control(self):
+        controls = wait_for(lambda: (found := self.controls()).keys() >= main_layout(400, 300).keys() and found,
+                            what="every control of the main form")
+        self.assertEqual(controls["title"]["name"], "Title", "the label names the edit, without its '&'")
+        self.assertEqual(controls["priority"]["items"], ["Low", "Normal", "High"])
+        self.assertEqual(controls["priority"]["selected"], [1])
+        self.assertFalse(controls["pinned"]["checked"])
+        for size in [(400, 300), (600, 450), (700, 340)]:
+            with self.subTest(size=size):
+                self.assert_layout(self.main, main_layout, *size)
+
+    def test_keyboard(self):
+        self.desktop.activate(self.main)
+        self.press("alt+t", focused="title")
+        self.desktop.type_text("Plan")
+        self.assertEqual(self.desktop.find_window("Notes - Plan"), self.main)
+
+        # Tab goes through the form's stops, into the panel and through its buttons, then back.
+        for stop in ["details", "notes", "priority", "pinned", "clear", "quit", "title"]:
+            self.press("Tab", focused=stop)
+        self.press("shift+Tab", focused="quit")
+
+        self.press("alt+p", focused="priority")
+        for key, item, caption in [("Down", 2, "Notes - Plan (High)"), ("Home", 0, "Notes - Plan (Low)"),
+                                   ("End", 2, "Notes - Plan (High)"), ("Up", 1, "Notes - Plan")]:
+            with self.subTest(key=key):
+                self.press(key, caption=caption)
+                self.assertEqual(self.controls()["priority"]["selected"], [item])
+
+        self.press("Tab", focused="pinned")
+        self.press("space", caption="Notes - Plan (pinned)")
+        self.assertTrue(self.controls()["pinned"]["checked"])
+
+        self.press("Tab", focused="clear")
+        self.press("space")
+        wait_for(lambda: self.controls()["notes"]["characters"] == 0, what="the notes cleared by the Clear button")
+        self.press("Tab", focused="quit")
+        self.press("space")
         self.assertEqual(self.program.wait(timeout=60), 0)
 
 

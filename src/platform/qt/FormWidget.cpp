@@ -4,6 +4,7 @@
 #include "ui/platform/NativeFormWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 
@@ -63,4 +64,36 @@ bool FormWidget::focusNextPrevChild(bool next)
 {
     guard_.Run([this, next] { events_.TabPressed(!next); });
     return true;
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event)
+{
+    // With a control focused, the key has been offered on its way in and is coming back unused.
+    if (focusWidget() == nullptr && ReportMnemonic(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only where the key arrives: a panel passed an unused key by its child has been asked already.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->hasFocus())
+        return ReportMnemonic(static_cast<QKeyEvent&>(*event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FormWidget::ReportMnemonic(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (!(modifiers & Qt::AltModifier) || (modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    // A letter's key code is its upper-case character.
+    const int key = event.key();
+    if (key <= 0 || key > 0xFFFF || !QChar(key).isLetterOrNumber())
+        return false;
+    const char32_t character = QChar(key).toLower().unicode();
+    bool taken = false;
+    guard_.Run([&] { taken = events_.MnemonicPressed(character); });
+    return taken;
 }

@@ -21,9 +21,16 @@ protected:
     // Every Tab and Shift+Tab in the window ends here (children pass it to their parent):
     // the form decides where the focus goes.
     bool focusNextPrevChild(bool next) override;
+    // Alt and a letter or digit with no control focused.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Installed on each control's widget: Alt and a letter or digit that reaches the focused control
+    // (no shortcut took it) goes to the form before the control can type it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ReportSizes();
+    // True when the form took the key as a mnemonic.
+    bool ReportMnemonic(const QKeyEvent& event);
 
     FormWindowEvents& events_;
     CallbackGuard& guard_;

@@ -2,22 +2,55 @@
 
 #include "platform/qt/QtString.h"
 #include "platform/qt/WidgetGeometry.h"
+#include "ui/platform/Mnemonic.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <limits>
 #include <stdexcept>
 
 namespace {
 
-QWidget* CreatePeerWidget(NativeControlKind kind, QWidget& form)
+// A label that shows its '&' mnemonic as the style shows a buddy label's, without the shortcut a
+// buddy label grabs: the form, not the label, decides what Alt and a letter do.
+class MnemonicLabel final : public QLabel {
+public:
+    explicit MnemonicLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+    }
+};
+
+// A group box's title would mark a mnemonic of its own with '&'; a panel's caption is shown as written.
+QString AsGroupBoxTitle(const QString& caption)
+{
+    return QString(caption).replace(u'&', QStringLiteral("&&"));
+}
+
+QWidget* CreatePeerWidget(NativeControlKind kind, QWidget& parent)
 {
     switch (kind) {
     case NativeControlKind::Memo: {
-        auto* memo = new QPlainTextEdit(&form);
+        auto* memo = new QPlainTextEdit(&parent);
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setWordWrapMode(QTextOption::NoWrap);
         // Tab always leaves the memo; the form moves the focus to the next control.
@@ -25,28 +58,39 @@ QWidget* CreatePeerWidget(NativeControlKind kind, QWidget& form)
         return memo;
     }
     case NativeControlKind::Edit: {
-        auto* edit = new QLineEdit(&form);
+        auto* edit = new QLineEdit(&parent);
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
     case NativeControlKind::Button:
-        return new QPushButton(&form);
+        return new QPushButton(&parent);
     case NativeControlKind::Label:
+        return new MnemonicLabel(&parent);
     case NativeControlKind::CheckBox:
-    case NativeControlKind::ListBox:
+        return new QCheckBox(&parent);
+    case NativeControlKind::ListBox: {
+        auto* list = new QListWidget(&parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
     case NativeControlKind::Panel:
-        break;
+        return new QGroupBox(&parent);
     }
     throw std::invalid_argument("Unknown native control kind");
 }
 
+bool TakesFocus(NativeControlKind kind)
+{
+    return kind != NativeControlKind::Label && kind != NativeControlKind::Panel;
+}
+
 } // namespace
 
-QtControl::QtControl(NativeControlKind kind, QWidget& form)
-    : kind_(kind), widget_(CreatePeerWidget(kind, form))
+QtControl::QtControl(NativeControlKind kind, QWidget& parent)
+    : kind_(kind), widget_(CreatePeerWidget(kind, parent))
 {
     // Not a Qt tab stop: the focus starts nowhere and the form's own order drives Tab.
-    widget_->setFocusPolicy(Qt::ClickFocus);
+    widget_->setFocusPolicy(TakesFocus(kind) ? Qt::ClickFocus : Qt::NoFocus);
     // A new child is stacked above its older siblings: z-order is creation order.
     widget_->raise();
     widget_->show();
@@ -54,6 +98,7 @@ QtControl::QtControl(NativeControlKind kind, QWidget& form)
 
 QtControl::~QtControl()
 {
+    UnnameLabelled();
     delete widget_.data();
 }
 
@@ -73,8 +118,15 @@ void QtControl::SetText(std::string_view utf8)
     }
     else if (auto* edit = qobject_cast<QLineEdit*>(widget_))
         edit->setText(text);
-    else if (auto* button = qobject_cast<QPushButton*>(widget_))
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget_))
         button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        label->setText(text);
+        label->setAccessibleName(ToQString(Mnemonic::PlainText(utf8)));
+        NameLabelled();
+    }
+    else if (auto* panel = qobject_cast<QGroupBox*>(widget_))
+        panel->setTitle(AsGroupBoxTitle(text));
 }
 
 std::string QtControl::Text() const
@@ -83,14 +135,18 @@ std::string QtControl::Text() const
         return FromQString(memo->toPlainText());
     if (auto* edit = qobject_cast<QLineEdit*>(widget_))
         return FromQString(edit->text());
-    if (auto* button = qobject_cast<QPushButton*>(widget_))
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
         return FromQString(button->text());
+    if (auto* label = qobject_cast<QLabel*>(widget_))
+        return FromQString(label->text());
+    if (auto* panel = qobject_cast<QGroupBox*>(widget_))
+        return FromQString(panel->title().replace(QStringLiteral("&&"), QStringLiteral("&")));
     return {};
 }
 
 void QtControl::SetFocus()
 {
-    if (!widget_)
+    if (!widget_ || !TakesFocus(kind_))
         return;
     // The control its window last focused gets the focus back as at an activation, keeping its
     // caret and selection (a text box tabbed into selects all its text).
@@ -101,4 +157,72 @@ void QtControl::SetFocus()
 bool QtControl::Focused() const
 {
     return widget_ && widget_->hasFocus();
+}
+
+void QtControl::SetChecked(bool checked)
+{
+    // The user's toggle arrives as a click, which setChecked does not send.
+    if (auto* box = qobject_cast<QCheckBox*>(widget_))
+        box->setChecked(checked);
+}
+
+bool QtControl::Checked() const
+{
+    const auto* box = qobject_cast<const QCheckBox*>(widget_.data());
+    return box != nullptr && box->isChecked();
+}
+
+void QtControl::SetItems(std::span<const std::string> items)
+{
+    auto* list = qobject_cast<QListWidget*>(widget_);
+    if (list == nullptr)
+        return;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& item : items)
+        list->addItem(ToQString(item));
+}
+
+void QtControl::SetItemIndex(int index)
+{
+    auto* list = qobject_cast<QListWidget*>(widget_);
+    if (list == nullptr)
+        return;
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+}
+
+int QtControl::ItemIndex() const
+{
+    const auto* list = qobject_cast<const QListWidget*>(widget_.data());
+    if (list == nullptr)
+        return -1;
+    // The selected row, not the current one: Ctrl and an arrow move the current row alone.
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void QtControl::SetLabelFor(NativeControl* target)
+{
+    if (kind_ != NativeControlKind::Label)
+        return;
+    UnnameLabelled();
+    labelled_ = target != nullptr ? static_cast<QtControl&>(*target).Widget() : nullptr;
+    NameLabelled();
+}
+
+void QtControl::NameLabelled()
+{
+    if (!labelled_ || !widget_)
+        return;
+    givenName_ = widget_->accessibleName();
+    labelled_->setAccessibleName(givenName_);
+}
+
+void QtControl::UnnameLabelled()
+{
+    if (labelled_ && labelled_->accessibleName() == givenName_)
+        labelled_->setAccessibleName(QString());
+    labelled_ = nullptr;
+    givenName_.clear();
 }

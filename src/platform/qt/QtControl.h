@@ -1,18 +1,16 @@
 #pragma once
 
-#include <stdexcept>
-
 #include "ui/platform/NativeControl.h"
-
 
 #include <QPointer>
 #include <QWidget>
 
-// The peer of one control: a QPlainTextEdit, QLineEdit or QPushButton that is a child of the
-// form's widget. Only our anchor layout places it.
+// The peer of one control: a QPlainTextEdit, QLineEdit, QPushButton, QLabel, QCheckBox, QListWidget
+// or QGroupBox that is a child of the form's widget or of a panel's. Only our anchor layout places it.
 class QtControl final : public NativeControl {
 public:
-    QtControl(NativeControlKind kind, QWidget& form);
+    // parent: the form's widget or the widget of a Panel peer.
+    QtControl(NativeControlKind kind, QWidget& parent);
     ~QtControl() override;
     QtControl(const QtControl&) = delete;
     QtControl& operator=(const QtControl&) = delete;
@@ -22,21 +20,25 @@ public:
     std::string Text() const override;
     void SetFocus() override;
     bool Focused() const override;
-    // Until this platform has the peers of the new kinds, their parts refuse.
-    void SetChecked(bool) override { Unsupported(); }
-    bool Checked() const override { return false; }
-    void SetItems(std::span<const std::string>) override { Unsupported(); }
-    void SetItemIndex(int) override { Unsupported(); }
-    int ItemIndex() const override { return -1; }
-    void SetLabelFor(NativeControl*) override { Unsupported(); }
+    void SetChecked(bool checked) override;
+    bool Checked() const override;
+    void SetItems(std::span<const std::string> items) override;
+    void SetItemIndex(int index) override;
+    int ItemIndex() const override;
+    void SetLabelFor(NativeControl* target) override;
 
     NativeControlKind Kind() const noexcept { return kind_; }
     // Null once the form's window, which owns the widget, has gone.
     QWidget* Widget() const noexcept { return widget_.data(); }
 
 private:
+    // A label gives the widget it names its text without the mnemonic marks as accessible name;
+    // Unname takes back only a name that is still the one it gave.
+    void NameLabelled();
+    void UnnameLabelled();
+
     NativeControlKind kind_;
     QPointer<QWidget> widget_;
-
-    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
+    QPointer<QWidget> labelled_;
+    QString givenName_;
 };

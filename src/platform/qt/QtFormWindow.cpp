@@ -6,10 +6,13 @@
 #include "platform/qt/QtString.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <stdexcept>
 
 QtFormWindow::QtFormWindow(FormWindowEvents& events, CallbackGuard& guard)
     : events_(events), guard_(guard), widget_(new FormWidget(events, guard))
@@ -73,19 +76,31 @@ float QtFormWindow::Scale() const
 
 std::unique_ptr<NativeControl> QtFormWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
-    if (container)
-        throw std::logic_error("Containers have no peer on this platform yet");
-    auto control = std::make_unique<QtControl>(kind, *widget_);
+    QWidget* parent = widget_;
+    if (container != nullptr) {
+        auto* panel = dynamic_cast<QtControl*>(container);
+        if (panel == nullptr || panel->Kind() != NativeControlKind::Panel || panel->Widget() == nullptr
+            || panel->Widget()->window() != widget_)
+            throw std::invalid_argument("A control's container must be a panel of the same window");
+        parent = panel->Widget();
+    }
+    auto control = std::make_unique<QtControl>(kind, *parent);
     NativeControl* peer = control.get();
     const auto clicked = [this, peer] { guard_.Run([this, peer] { events_.ControlClicked(*peer); }); };
     const auto changed = [this, peer] { guard_.Run([this, peer] { events_.ControlChanged(*peer); }); };
     QWidget* widget = control->Widget();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    // Each of these signals comes from the user alone: the peer sets its state without them.
+    if (auto* check = qobject_cast<QCheckBox*>(widget))
+        QObject::connect(check, &QAbstractButton::clicked, widget_, changed);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         QObject::connect(button, &QAbstractButton::clicked, widget_, clicked);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         QObject::connect(edit, &QLineEdit::textEdited, widget_, changed);
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
         QObject::connect(memo, &QPlainTextEdit::textChanged, widget_, changed);
+    else if (auto* list = qobject_cast<QListWidget*>(widget))
+        QObject::connect(list, &QListWidget::itemSelectionChanged, widget_, changed);
+    widget->installEventFilter(widget_);
     return control;
 }
 
