@@ -113,7 +113,7 @@ void CheckLabels(Checks& checks, Peers& p)
     checks.Expect(GetWindow(HandleOf(p.Edit), GW_HWNDPREV) == HandleOf(p.TitleLabel),
                   "a label made before its control lies just before it in z-order");
     checks.Expect(GetWindow(HandleOf(p.List), GW_HWNDPREV) == HandleOf(p.ListLabel),
-                  "a label made after its control lies just before it in z-order");
+                  "a label made after its control and another lies just before it in z-order");
     checks.ExpectText(WindowText(HandleOf(p.ListLabel)), L"&Priority && more",
                       "the label's window keeps the marks, which the system shows as the underline");
 
@@ -329,8 +329,8 @@ void CheckControlPeers(Checks& checks, const DriverPaths& /*paths*/)
     p.TitleLabel = make(Label, {8, 12, 40, 17});
     p.Edit = make(Edit, {56, 8, 200, 22});
     p.List = make(ListBox, {280, 60, 112, 120});
-    p.ListLabel = make(Label, {280, 40, 112, 17});
     p.Check = make(CheckBox, {8, 40, 120, 19});
+    p.ListLabel = make(Label, {280, 40, 112, 17});
     p.Panel = make(Panel, {8, 216, 384, 76});
     p.PanelButton = make(Button, {208, 36, 80, 22}, p.Panel);
     p.PanelCheck = make(CheckBox, {8, 36, 120, 19}, p.Panel);
