@@ -103,6 +103,30 @@ std::wstring ListItems(HWND list)
     return joined;
 }
 
+// Whether the window, freshly painted, shows the form's background at the point of its client area
+// (the last column or row where the coordinate is -1).
+bool ShowsBackground(const Peers& p, HWND window, int x, int y)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT box{};
+    GetClientRect(window, &box);
+    HDC context = GetDC(window);
+    const COLORREF pixel = GetPixel(context, x < 0 ? box.right - 1 : x, y < 0 ? box.bottom - 1 : y);
+    ReleaseDC(window, context);
+    LOGBRUSH background{};
+    GetObjectW(dynamic_cast<Win32FormWindow&>(p.Window).BackgroundBrush(), sizeof(background), &background);
+    return pixel == background.lbColor;
+}
+
+// The first column of the panel's box, halfway down: a group box's frame runs there, a plain panel
+// shows the form's background.
+bool FrameShows(const Peers& p)
+{
+    RECT box{};
+    GetClientRect(HandleOf(p.Panel), &box);
+    return !ShowsBackground(p, HandleOf(p.Panel), 0, box.bottom / 2);
+}
+
 void CheckLabels(Checks& checks, Peers& p)
 {
     p.TitleLabel->SetText("&Title");
@@ -116,6 +140,9 @@ void CheckLabels(Checks& checks, Peers& p)
                   "a label made after its control and another lies just before it in z-order");
     checks.ExpectText(WindowText(HandleOf(p.ListLabel)), L"&Priority && more",
                       "the label's window keeps the marks, which the system shows as the underline");
+
+    checks.Expect(ShowsBackground(p, HandleOf(p.TitleLabel), -1, -1) && ShowsBackground(p, HandleOf(p.Check), -1, -1),
+                  "labels and check boxes show the form's background around their text");
 
     for (const Peer* unfocusable : {&p.TitleLabel, &p.Panel}) {
         p.Edit->SetFocus();
@@ -197,21 +224,6 @@ void CheckListBox(Checks& checks, Peers& p)
     checks.Expect(p.List->ItemIndex() == -1 && p.Log.Changed.empty(), "items and selections set, none reported");
 }
 
-// The first column of the panel's box, halfway down: a group box's frame runs there, a plain panel
-// shows the form's background.
-bool FrameShows(const Peers& p)
-{
-    HWND panel = HandleOf(p.Panel);
-    RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT box{};
-    GetClientRect(panel, &box);
-    HDC context = GetDC(panel);
-    const COLORREF pixel = GetPixel(context, 0, box.bottom / 2);
-    ReleaseDC(panel, context);
-    LOGBRUSH background{};
-    GetObjectW(dynamic_cast<Win32FormWindow&>(p.Window).BackgroundBrush(), sizeof(background), &background);
-    return pixel != background.lbColor;
-}
 
 void CheckPanel(Checks& checks, Peers& p)
 {
