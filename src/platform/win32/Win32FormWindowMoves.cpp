@@ -50,7 +50,8 @@ void Win32FormWindow::Resized(bool minimized, int clientWidth, int clientHeight)
         const ScopedValue resizing(resizing_, true);
         guard_.Run([&] { events_.WindowResized(sizes); });
     }
-    // The form's own children first: a panel has its new size before its children move in it.
+    // In the order begun: the pass places a container before its children, so a panel has its new
+    // size before its children move in it.
     for (const auto& [parent, batch] : std::exchange(batches_, {}))
         if (batch)
             EndDeferWindowPos(batch);
