@@ -162,7 +162,8 @@ void ExpectKeyboard(Checks& checks, const NotesForm& notes)
     std::string visited = "TitleEdit";
     bool inOrder = true;
     for (HWND next : order) {
-        inOrder = inOrder && FocusMovesTo(notes, next, [] { PressKey(VK_TAB); });
+        const bool moved = FocusMovesTo(notes, next, [] { PressKey(VK_TAB); });
+        inOrder = inOrder && moved;
         visited += " > " + NameOf(notes, FocusInThreadOf(notes.Form));
     }
     checks.Expect(inOrder, "Tab goes round through the panel's buttons: " + visited);
