@@ -1,18 +1,23 @@
 #pragma once
 
-#include <stdexcept>
-
 #include "ui/platform/NativeControl.h"
 
 #include <windows.h>
 
 class Win32FormWindow;
 
-// A native EDIT (multi-line or single-line) or BUTTON child of a form window. It keeps its
-// logical bounds so that a change of the form's scale can place it again.
+// A native child of a form window or of a panel: EDIT (multi-line or single-line), push BUTTON,
+// STATIC label, BUTTON check box, LISTBOX, or a panel of this module's own window class. It keeps
+// its logical bounds so that a change of the form's scale can place it again.
 class Win32Control final : public NativeControl {
 public:
-    Win32Control(Win32FormWindow& form, NativeControlKind kind);
+    // The panel's window class: a container that passes its children's notifications on to the form
+    // and draws its caption, when it has one, as a group box.
+    static constexpr const wchar_t* kPanelClassName = L"AnchorDemoPanel";
+    static LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // parent: the form's window or a panel's.
+    Win32Control(Win32FormWindow& form, NativeControlKind kind, HWND parent);
     ~Win32Control() override;
     Win32Control(const Win32Control&) = delete;
     Win32Control& operator=(const Win32Control&) = delete;
@@ -22,14 +27,14 @@ public:
     std::string Text() const override;
     void SetFocus() override;
     bool Focused() const override;
-    // Until this platform has the peers of the new kinds, their parts refuse.
-    void SetChecked(bool) override { Unsupported(); }
-    bool Checked() const override { return false; }
-    void SetItems(std::span<const std::string>) override { Unsupported(); }
-    void SetItemIndex(int) override { Unsupported(); }
-    int ItemIndex() const override { return -1; }
-    void SetLabelFor(NativeControl*) override { Unsupported(); }
+    void SetChecked(bool checked) override;
+    bool Checked() const override;
+    void SetItems(std::span<const std::string> items) override;
+    void SetItemIndex(int index) override;
+    int ItemIndex() const override;
+    void SetLabelFor(NativeControl* target) override;
 
+    NativeControlKind Kind() const noexcept { return kind_; }
     HWND Handle() const noexcept { return handle_; }
     // True while SetText runs: the change notification it causes is not the user's.
     bool SettingText() const noexcept { return settingText_; }
@@ -38,9 +43,8 @@ public:
 
 private:
     Win32FormWindow& form_;
+    NativeControlKind kind_;
     HWND handle_ = nullptr;
     TRectF bounds_;
     bool settingText_ = false;
-
-    [[noreturn]] static void Unsupported() { throw std::logic_error("This control kind has no peer on this platform yet"); }
 };

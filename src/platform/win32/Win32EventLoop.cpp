@@ -23,7 +23,7 @@ EventLoop::PumpResult Win32EventLoop::PumpOne()
         return PumpResult::Empty;
     if (message.message == WM_QUIT)
         return PumpResult::Quit;
-    if (!RouteTab(message)) {
+    if (!RouteTab(message) && !RouteMnemonic(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -40,6 +40,15 @@ bool Win32EventLoop::RouteTab(const MSG& message)
         return false;
     form->PressTab(GetKeyState(VK_SHIFT) < 0);
     return true;
+}
+
+bool Win32EventLoop::RouteMnemonic(const MSG& message)
+{
+    // Alt with Ctrl is no mnemonic (AltGr types characters as Ctrl+Alt).
+    if (message.message != WM_SYSCHAR || GetKeyState(VK_CONTROL) < 0)
+        return false;
+    Win32FormWindow* form = Win32FormWindow::Containing(message.hwnd);
+    return form && form->PressMnemonic(static_cast<wchar_t>(message.wParam));
 }
 
 bool Win32EventLoop::Idle()

@@ -6,7 +6,8 @@
 
 class CallbackGuard;
 
-// The GUI thread's message queue. Tab goes to the form, which moves the focus in its own order.
+// The GUI thread's message queue. Tab goes to the form, which moves the focus in its own order;
+// Alt and a letter or digit goes to the form as a mnemonic first.
 class Win32EventLoop final : public EventLoop {
 public:
     explicit Win32EventLoop(CallbackGuard& guard);
@@ -22,6 +23,7 @@ public:
 
 private:
     static bool RouteTab(const MSG& message);
+    static bool RouteMnemonic(const MSG& message);
 
     CallbackGuard& guard_;
     // Auto-reset: a wake that no wait has seen yet stays set for the next one.

@@ -8,6 +8,7 @@
 #include "ui/platform/CallbackGuard.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 Win32FormWindow* Win32FormWindow::Containing(HWND window)
 {
@@ -79,14 +80,30 @@ void Win32FormWindow::Minimize()
 
 std::unique_ptr<NativeControl> Win32FormWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
-    if (container)
-        throw std::logic_error("Containers have no peer on this platform yet");
-    return std::make_unique<Win32Control>(*this, kind);
+    HWND parent = handle_;
+    if (container) {
+        const auto* panel = dynamic_cast<const Win32Control*>(container);
+        if (!panel || panel->Kind() != NativeControlKind::Panel || ControlOf(panel->Handle()) != panel)
+            throw std::logic_error("A control's container must be a panel of the same window");
+        parent = panel->Handle();
+    }
+    return std::make_unique<Win32Control>(*this, kind, parent);
 }
 
 void Win32FormWindow::PressTab(bool backward)
 {
     guard_.Run([&] { events_.TabPressed(backward); });
+}
+
+bool Win32FormWindow::PressMnemonic(wchar_t character)
+{
+    if (!IsCharAlphaNumericW(character))
+        return false;
+    const auto lower = static_cast<char32_t>(reinterpret_cast<ULONG_PTR>(
+        CharLowerW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(character)))));
+    bool taken = false;
+    guard_.Run([&] { taken = events_.MnemonicPressed(lower); });
+    return taken;
 }
 
 void Win32FormWindow::RequestClose()

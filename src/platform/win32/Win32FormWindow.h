@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CallbackGuard;
@@ -41,8 +42,12 @@ public:
 
     HWND Handle() const noexcept { return handle_; }
     HFONT Font();
+    HBRUSH BackgroundBrush() const noexcept { return background_; }
     const std::wstring& Caption() const noexcept { return caption_; }
     void PressTab(bool backward);
+    // Alt and a character: true when the form took it as a mnemonic, and the system's own handling
+    // (a search of the window's menu, which beeps when nothing matches) must not follow.
+    bool PressMnemonic(wchar_t character);
     void RequestClose();
     // Tells the form that its controls take the keyboard again, once per activation, and only while
     // this window is the active one, shown and not minimised, and the program is not minimised.
@@ -52,7 +57,7 @@ public:
     void ReportDeactivated();
 
     // Moves a child to logical bounds at the current scale; during a resize all moves of one size
-    // change go out in one batch, so the children never show half moved.
+    // change go out in one batch per parent window, so the children never show half moved.
     void PlaceChild(HWND child, const TRectF& bounds);
     void Attach(Win32Control& control);
     void Detach(Win32Control& control) noexcept;
@@ -70,8 +75,12 @@ private:
     void DpiChanged(int dpi);
     void ApplyClientPixels(int width, int height, int dpi);
     void EraseBackground(HDC context);
-    void Clicked(HWND child);
-    void Changed(HWND child);
+    void Command(HWND child, WORD notification);
+    // The colours of a label's or a check box's background, which show the form's.
+    LRESULT StaticColors(HDC context, HWND child);
+    // The open batch of moves for the children of the given window, begun when first needed; null
+    // once the system has refused one, and the moves go out one by one.
+    HDWP& BatchFor(HWND parent);
     Win32Control* ControlOf(HWND child) const noexcept;
     double CurrentScale() const;
 
@@ -85,7 +94,9 @@ private:
     std::wstring caption_;
     // Measured the first time it is needed, then kept until a DPI change replaces it.
     mutable std::optional<int> dpi_;
-    HDWP batch_ = nullptr;
+    // While a resize runs: the batches of moves, one per parent window, in the order begun.
+    bool resizing_ = false;
+    std::vector<std::pair<HWND, HDWP>> batches_;
     // Whether the form heard of the activation it is in; the system may report one activation
     // on several routes (the activation, the focus it gives the window, the application's restore).
     bool activationReported_ = false;

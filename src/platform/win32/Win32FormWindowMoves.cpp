@@ -2,6 +2,7 @@
 
 #include "platform/win32/DpiScale.h"
 #include "platform/win32/Win32AppWindow.h"
+#include "runtime/ScopedValue.h"
 #include "ui/platform/CallbackGuard.h"
 
 #include <algorithm>
@@ -15,10 +16,23 @@ void Win32FormWindow::PlaceChild(HWND child, const TRectF& bounds)
     const int width = std::max(0, DpiScale::ToPixels(bounds.Width, scale));
     const int height = std::max(0, DpiScale::ToPixels(bounds.Height, scale));
     constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-    if (batch_)
-        batch_ = DeferWindowPos(batch_, child, nullptr, left, top, width, height, flags);
-    if (!batch_)
-        SetWindowPos(child, nullptr, left, top, width, height, flags);
+    if (resizing_) {
+        // One batch holds the children of one window only.
+        HDWP& batch = BatchFor(GetParent(child));
+        if (batch)
+            batch = DeferWindowPos(batch, child, nullptr, left, top, width, height, flags);
+        if (batch)
+            return;
+    }
+    SetWindowPos(child, nullptr, left, top, width, height, flags);
+}
+
+HDWP& Win32FormWindow::BatchFor(HWND parent)
+{
+    const auto found = std::ranges::find(batches_, parent, &std::pair<HWND, HDWP>::first);
+    if (found != batches_.end())
+        return found->second;
+    return batches_.emplace_back(parent, BeginDeferWindowPos(static_cast<int>(controls_.size()))).second;
 }
 
 void Win32FormWindow::Resized(bool minimized, int clientWidth, int clientHeight)
@@ -32,8 +46,13 @@ void Win32FormWindow::Resized(bool minimized, int clientWidth, int clientHeight)
     const WindowSizes sizes{.Outer = GetOuterSize(),
                             .Client = {DpiScale::ToLogical(clientWidth, scale), DpiScale::ToLogical(clientHeight, scale)},
                             .Minimized = minimized};
-    batch_ = BeginDeferWindowPos(static_cast<int>(controls_.size()));
-    guard_.Run([&] { events_.WindowResized(sizes); });
-    if (HDWP batch = std::exchange(batch_, nullptr))
-        EndDeferWindowPos(batch);
+    {
+        const ScopedValue resizing(resizing_, true);
+        guard_.Run([&] { events_.WindowResized(sizes); });
+    }
+    // In the order begun: the pass places a container before its children, so a panel has its new
+    // size before its children move in it.
+    for (const auto& [parent, batch] : std::exchange(batches_, {}))
+        if (batch)
+            EndDeferWindowPos(batch);
 }

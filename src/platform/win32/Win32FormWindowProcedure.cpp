@@ -2,6 +2,7 @@
 
 #include "platform/win32/Win32AppWindow.h"
 #include "platform/win32/Win32Control.h"
+#include "platform/win32/WindowsLook.h"
 #include "ui/platform/CallbackGuard.h"
 
 #include <algorithm>
@@ -71,11 +72,11 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_CTLCOLORBTN:
         return reinterpret_cast<LRESULT>(background_);
+    case WM_CTLCOLORSTATIC:
+        return StaticColors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && lParam)
-            Clicked(reinterpret_cast<HWND>(lParam));
-        else if (HIWORD(wParam) == EN_CHANGE && lParam)
-            Changed(reinterpret_cast<HWND>(lParam));
+        if (lParam)
+            Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
     default:
         return DefWindowProcW(handle_, message, wParam, lParam);
@@ -89,17 +90,47 @@ void Win32FormWindow::EraseBackground(HDC context)
     FillRect(context, &client, background_);
 }
 
-void Win32FormWindow::Clicked(HWND child)
-{
-    if (Win32Control* control = ControlOf(child))
-        guard_.Run([&] { events_.ControlClicked(*control); });
-}
-
-void Win32FormWindow::Changed(HWND child)
+void Win32FormWindow::Command(HWND child, WORD notification)
 {
     Win32Control* control = ControlOf(child);
-    if (control && !control->SettingText())
+    if (!control)
+        return;
+    // The notifications come from the user alone, except a text change that SetText causes; a
+    // check state or a selection set through the peer sends none.
+    bool clicked = false;
+    bool changed = false;
+    switch (control->Kind()) {
+    case NativeControlKind::Button:
+        clicked = notification == BN_CLICKED;
+        break;
+    case NativeControlKind::CheckBox:
+        changed = notification == BN_CLICKED;
+        break;
+    case NativeControlKind::Memo:
+    case NativeControlKind::Edit:
+        changed = notification == EN_CHANGE && !control->SettingText();
+        break;
+    case NativeControlKind::ListBox:
+        changed = notification == LBN_SELCHANGE;
+        break;
+    case NativeControlKind::Label:
+    case NativeControlKind::Panel:
+        break;
+    }
+    if (clicked)
+        guard_.Run([&] { events_.ControlClicked(*control); });
+    if (changed)
         guard_.Run([&] { events_.ControlChanged(*control); });
+}
+
+LRESULT Win32FormWindow::StaticColors(HDC context, HWND child)
+{
+    const Win32Control* control = ControlOf(child);
+    if (!control || (control->Kind() != NativeControlKind::Label && control->Kind() != NativeControlKind::CheckBox))
+        return DefWindowProcW(handle_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
+                              reinterpret_cast<LPARAM>(child));
+    SetBkColor(context, RGB(look_.BackgroundRed, look_.BackgroundGreen, look_.BackgroundBlue));
+    return reinterpret_cast<LRESULT>(background_);
 }
 
 Win32Control* Win32FormWindow::ControlOf(HWND child) const noexcept

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Platform.h"
 
 #include "platform/win32/ProcessServices.h"
+#include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32FormWindow.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowClass.h"
@@ -11,8 +12,9 @@ Win32Platform::WindowClasses::WindowClasses()
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const ProgramIcons icons = LoadProgramIcons(instance);
     RegisterWindowClass(instance, Win32AppWindow::kClassName, &Win32AppWindow::Procedure, icons, nullptr);
-    RegisterWindowClass(instance, Win32FormWindow::kClassName, &Win32FormWindow::Procedure, icons,
-                        LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+    const HCURSOR arrow = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    RegisterWindowClass(instance, Win32FormWindow::kClassName, &Win32FormWindow::Procedure, icons, arrow);
+    RegisterWindowClass(instance, Win32Control::kPanelClassName, &Win32Control::PanelProcedure, {}, arrow);
 }
 
 Win32Platform::Win32Platform(std::span<const DataResource> embedded, WindowsVersion version)

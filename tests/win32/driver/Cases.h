@@ -22,6 +22,7 @@ void CheckResources(Checks& checks, const DriverPaths& paths);
 void CheckScaleArithmetic(Checks& checks, const DriverPaths& paths);
 void CheckProcessServices(Checks& checks, const DriverPaths& paths);
 void CheckActivationReports(Checks& checks, const DriverPaths& paths);
+void CheckControlPeers(Checks& checks, const DriverPaths& paths);
 // Cases that each start a program once and check several things in that run.
 void CheckRunningWindow(Checks& checks, const DriverPaths& paths);
 void CheckFocusAcrossSwitching(Checks& checks, const DriverPaths& paths);

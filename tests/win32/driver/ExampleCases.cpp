@@ -1,24 +1,208 @@
 // The example program from outside: its handlers bound by name, its second form's life (shown,
-// hidden by its button, shown again, freed by the window's close) and the anchors of both forms.
+// hidden by its button, shown again, freed by the window's close), the anchors of both forms (the
+// main form's inside its panel too), and the main form's keys: mnemonics, Tab, the list's and the
+// check box's.
 #include "Cases.h"
 #include "FormProbe.h"
+#include "Input.h"
 #include "RunningApp.h"
+#include "platform/win32/Win32Control.h"
 
 #include <windows.h>
 
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
-// Where the example's descriptions put each control for a client area of width × height pixels
-// (at 96 DPI, where logical units are pixels).
-ControlRects MainFormLayout(int width, int height)
+// The main form's controls, each found by its class and text among its parent's children.
+struct NotesForm {
+    HWND Form = nullptr;
+    HWND TitleLabel = nullptr;
+    HWND TitleEdit = nullptr;
+    HWND DetailsButton = nullptr;
+    HWND NotesMemo = nullptr;
+    HWND PriorityLabel = nullptr;
+    HWND PriorityList = nullptr;
+    HWND PinnedCheck = nullptr;
+    HWND ActionsPanel = nullptr;
+    HWND ClearButton = nullptr;
+    HWND CloseButton = nullptr;
+};
+
+HWND ChildOf(HWND parent, const wchar_t* className, const std::function<bool(HWND)>& matches)
 {
-    return {.Memo = {8, 40, width - 8, height - 8},
-            .Edit = {8, 8, width - 96, 30},
-            .Button = {width - 88, 8, width - 8, 30}};
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(ClassOf(child).c_str(), className) == 0 && matches(child))
+            return child;
+    return nullptr;
+}
+
+std::function<bool(HWND)> Titled(const wchar_t* text)
+{
+    return [text](HWND window) { return WindowText(window) == text; };
+}
+
+std::function<bool(HWND)> MultiLine(bool multiLine)
+{
+    return [multiLine](HWND window) { return ((GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) != 0) == multiLine; };
+}
+
+NotesForm FindNotesForm(HWND form)
+{
+    NotesForm notes{.Form = form,
+                    .TitleLabel = ChildOf(form, L"Static", Titled(L"&Title")),
+                    .TitleEdit = ChildOf(form, L"Edit", MultiLine(false)),
+                    .DetailsButton = ChildOf(form, L"Button", Titled(L"Details")),
+                    .NotesMemo = ChildOf(form, L"Edit", MultiLine(true)),
+                    .PriorityLabel = ChildOf(form, L"Static", Titled(L"&Priority")),
+                    .PriorityList = ChildOf(form, L"ListBox", [](HWND) { return true; }),
+                    .PinnedCheck = ChildOf(form, L"Button", Titled(L"Pinned")),
+                    .ActionsPanel = ChildOf(form, Win32Control::kPanelClassName, Titled(L"Actions"))};
+    if (notes.ActionsPanel) {
+        notes.ClearButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Clear"));
+        notes.CloseButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Close"));
+    }
+    return notes;
+}
+
+RECT Box(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
+
+// Where the main form's description puts each control for a client area of w × h pixels (at 96
+// DPI, where logical units are pixels), relative to its parent: the form or the panel.
+struct Place {
+    const char* Name;
+    HWND NotesForm::*Control;
+    bool InPanel;
+    RECT (*At)(int w, int h);
+};
+
+const Place kMainFormPlaces[] = {
+    {"TitleLabel", &NotesForm::TitleLabel, false, [](int, int) { return Box(8, 12, 40, 17); }},
+    {"TitleEdit", &NotesForm::TitleEdit, false, [](int w, int) { return Box(56, 8, w - 152, 22); }},
+    {"DetailsButton", &NotesForm::DetailsButton, false, [](int w, int) { return Box(w - 88, 8, 80, 22); }},
+    {"NotesMemo", &NotesForm::NotesMemo, false, [](int w, int h) { return Box(8, 40, w - 136, h - 132); }},
+    {"PriorityLabel", &NotesForm::PriorityLabel, false, [](int w, int) { return Box(w - 120, 40, 112, 17); }},
+    {"PriorityList", &NotesForm::PriorityList, false, [](int w, int h) { return Box(w - 120, 60, 112, h - 180); }},
+    {"PinnedCheck", &NotesForm::PinnedCheck, false, [](int w, int h) { return Box(w - 120, h - 112, 112, 20); }},
+    {"ActionsPanel", &NotesForm::ActionsPanel, false, [](int w, int h) { return Box(8, h - 84, w - 16, 76); }},
+    // The panel is w - 16 wide.
+    {"ClearButton", &NotesForm::ClearButton, true, [](int w, int) { return Box(w - 16 - 176, 36, 80, 22); }},
+    {"CloseButton", &NotesForm::CloseButton, true, [](int w, int) { return Box(w - 16 - 88, 36, 80, 22); }},
+};
+
+// The controls that are not where the description puts them, with where they are.
+std::string Misplaced(const NotesForm& notes, int w, int h)
+{
+    std::string wrong;
+    for (const Place& place : kMainFormPlaces) {
+        const RECT actual = RectInClient(place.InPanel ? notes.ActionsPanel : notes.Form, notes.*place.Control);
+        const RECT expected = place.At(w, h);
+        if (!EqualRect(&actual, &expected))
+            wrong += std::string(" ") + place.Name + " " + FormProbe::Describe(actual) + " not " +
+                     FormProbe::Describe(expected);
+    }
+    return wrong;
+}
+
+void ExpectMainFormLayout(Checks& checks, const NotesForm& notes)
+{
+    for (const SIZE size : std::array<SIZE, 2>{{{600, 450}, {400, 300}}}) {
+        ResizeClientTo(notes.Form, size.cx, size.cy);
+        std::string wrong;
+        WaitUntil([&] {
+            Settle(notes.Form);
+            wrong = Misplaced(notes, size.cx, size.cy);
+            return wrong.empty();
+        }, 10000);
+        checks.Expect(wrong.empty(), "the main form's ten controls at " + std::to_string(size.cx) + "x" +
+                                         std::to_string(size.cy) + " follow their anchors" + wrong);
+    }
+}
+
+std::string NameOf(const NotesForm& notes, HWND window)
+{
+    for (const Place& place : kMainFormPlaces)
+        if (notes.*place.Control == window)
+            return place.Name;
+    return window ? ToUtf8(ClassOf(window)) : "nothing";
+}
+
+// Presses the keys and waits for the focus to reach the control.
+bool FocusMovesTo(const NotesForm& notes, HWND control, const std::function<void()>& press)
+{
+    press();
+    return WaitUntil([&] { return FocusInThreadOf(notes.Form) == control; }, 10000);
+}
+
+// The labels name their controls; Alt and the marked letter focuses the control; Tab goes through
+// the form's stops and the panel's; the list follows its keys and the check box Space, each
+// change retitling the form.
+void ExpectKeyboard(Checks& checks, const NotesForm& notes)
+{
+    checks.Expect(GetWindow(notes.TitleEdit, GW_HWNDPREV) == notes.TitleLabel &&
+                      GetWindow(notes.PriorityList, GW_HWNDPREV) == notes.PriorityLabel,
+                  "each label lies just before its control in z-order, which names the control after it");
+    SetForegroundWindow(notes.Form);
+    WaitUntil([&] { return ThreadInfoOf(notes.Form).hwndActive == notes.Form; }, 10000);
+    for (const auto& [key, control, name] : {std::tuple{'P', notes.PriorityList, "Alt+P focuses PriorityList"},
+                                            std::tuple{'T', notes.TitleEdit, "Alt+T focuses TitleEdit"}}) {
+        const bool moved = FocusMovesTo(notes, control, [key] { PressChord({VK_MENU}, key); });
+        checks.Expect(moved, std::string(name) + " (focus on " + NameOf(notes, FocusInThreadOf(notes.Form)) + ")");
+    }
+
+    const HWND order[] = {notes.DetailsButton, notes.NotesMemo,   notes.PriorityList, notes.PinnedCheck,
+                          notes.ClearButton,   notes.CloseButton, notes.TitleEdit};
+    std::string visited = "TitleEdit";
+    bool inOrder = true;
+    for (HWND next : order) {
+        const bool moved = FocusMovesTo(notes, next, [] { PressKey(VK_TAB); });
+        inOrder = inOrder && moved;
+        visited += " > " + NameOf(notes, FocusInThreadOf(notes.Form));
+    }
+    checks.Expect(inOrder, "Tab goes round through the panel's buttons: " + visited);
+    const bool back = FocusMovesTo(notes, notes.CloseButton, [] { PressChord({VK_SHIFT}, VK_TAB); });
+    checks.Expect(back, "Shift+Tab from TitleEdit goes back into the panel, to " +
+                            NameOf(notes, FocusInThreadOf(notes.Form)));
+
+    struct Step {
+        const char* Keys;
+        std::function<void()> Press;
+        int Index;
+        const wchar_t* Caption;
+    };
+    const Step listSteps[] = {
+        {"Down", [] { PressKey(VK_DOWN); }, 2, L"Notes - Plan (High)"},
+        {"Home", [] { PressKey(VK_HOME); }, 0, L"Notes - Plan (Low)"},
+        {"Down", [] { PressKey(VK_DOWN); }, 1, L"Notes - Plan"},
+        {"End", [] { PressKey(VK_END); }, 2, L"Notes - Plan (High)"},
+        {"type-ahead 'l'", [] { TypeText(L"l"); }, 0, L"Notes - Plan (Low)"},
+    };
+    FocusMovesTo(notes, notes.PriorityList, [] { PressChord({VK_MENU}, 'P'); });
+    for (const Step& step : listSteps) {
+        step.Press();
+        WaitUntil([&] { return WindowText(notes.Form) == step.Caption; }, 10000);
+        const auto index = SendMessageW(notes.PriorityList, LB_GETCURSEL, 0, 0);
+        checks.Expect(index == step.Index && WindowText(notes.Form) == step.Caption,
+                      std::string("in the list, ") + step.Keys + " selects item " + std::to_string(index) +
+                          " and the caption follows: " + ToUtf8(WindowText(notes.Form)));
+    }
+
+    const bool onCheck = FocusMovesTo(notes, notes.PinnedCheck, [] { PressKey(VK_TAB); });
+    for (const auto& [checked, caption] : {std::pair{BST_CHECKED, L"Notes - Plan (pinned) (Low)"},
+                                           std::pair{BST_UNCHECKED, L"Notes - Plan (Low)"}}) {
+        PressKey(VK_SPACE);
+        WaitUntil([&] { return WindowText(notes.Form) == caption; }, 10000);
+        checks.Expect(onCheck && SendMessageW(notes.PinnedCheck, BM_GETCHECK, 0, 0) == checked &&
+                          WindowText(notes.Form) == caption,
+                      "Space on PinnedCheck toggles it and the caption follows: " + ToUtf8(WindowText(notes.Form)));
+    }
 }
 
 ControlRects DetailsFormLayout(int width, int height)
@@ -66,17 +250,24 @@ void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
     const HWND main = app.WaitForWindow(kFormClass, L"Notes");
     if (!checks.Expect(main != nullptr, "the main form shows, titled Notes"))
         return;
-    const FormProbe mainProbe(main);
-    if (!checks.Expect(mainProbe.FoundControls(), "the main form has its three controls"))
+    const NotesForm notes = FindNotesForm(main);
+    bool found = true;
+    for (const Place& place : kMainFormPlaces)
+        found = found && notes.*place.Control;
+    if (!checks.Expect(found, "the main form has its labels, edit, button, memo, list, check box and panel"))
         return;
 
     // TitleEdit's OnChange retitles the form; a text set from outside is a change like typing.
-    SendMessageW(mainProbe.Edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Plan"));
+    SendMessageW(notes.TitleEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Plan"));
     checks.Expect(WaitUntil([&] { return WindowText(main) == L"Notes - Plan"; }),
                   "OnChange of the edit, bound by name, retitles the form: " + ToUtf8(WindowText(main)));
-    ExpectLayouts(checks, main, MainFormLayout, "the main form");
+    ExpectMainFormLayout(checks, notes);
+    ExpectKeyboard(checks, notes);
+    PostMessageW(notes.ClearButton, BM_CLICK, 0, 0);
+    checks.Expect(WaitUntil([&] { return WindowText(notes.NotesMemo).empty(); }),
+                  "ClearButton in the panel empties the memo");
 
-    PostMessageW(mainProbe.Button(), BM_CLICK, 0, 0);
+    PostMessageW(notes.DetailsButton, BM_CLICK, 0, 0);
     const HWND details = app.WaitForWindow(kFormClass, L"Details", 120000);
     if (!checks.Expect(details != nullptr, "OnClick of the button, bound by name, shows the details form"))
         return;
@@ -86,17 +277,17 @@ void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
     PostMessageW(detailsProbe.Button(), BM_CLICK, 0, 0);
     checks.Expect(WaitUntil([&] { return IsWindow(details) && !IsWindowVisible(details); }),
                   "its Close button (caHide) hides the details form and keeps its window");
-    PostMessageW(mainProbe.Button(), BM_CLICK, 0, 0);
+    PostMessageW(notes.DetailsButton, BM_CLICK, 0, 0);
     checks.Expect(WaitUntil([&] { return Visible(details); }), "the hidden details form shows again, the same window");
 
     PostMessageW(details, WM_CLOSE, 0, 0);
     checks.Expect(WaitUntil([&] { return !IsWindow(details); }),
                   "the window's close (caFree) frees the details form and destroys its window");
     checks.Expect(Visible(main), "the main form stays");
-    PostMessageW(mainProbe.Button(), BM_CLICK, 0, 0);
+    PostMessageW(notes.DetailsButton, BM_CLICK, 0, 0);
     const HWND rebuilt = app.WaitForWindow(kFormClass, L"Details", 120000);
     checks.Expect(rebuilt != nullptr && rebuilt != details, "a new details form is built after the free");
 
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    checks.ExpectEqual(app.WaitForExit(), 0, "closing the main form ends the example with exit code 0");
+    PostMessageW(notes.CloseButton, BM_CLICK, 0, 0);
+    checks.ExpectEqual(app.WaitForExit(), 0, "CloseButton in the panel ends the example with exit code 0");
 }

@@ -8,7 +8,8 @@ FormProbe::FormProbe(HWND form) : form_(form)
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const std::wstring name = ClassOf(child);
         const LONG style = GetWindowLongW(child, GWL_STYLE);
-        if (_wcsicmp(name.c_str(), L"Button") == 0)
+        // Push buttons only: a check box is a button window too.
+        if (_wcsicmp(name.c_str(), L"Button") == 0 && (style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON)
             button_ = child;
         else if (_wcsicmp(name.c_str(), L"Edit") == 0)
             (style & ES_MULTILINE ? memo_ : edit_) = child;

@@ -2,6 +2,7 @@
 
 #include "RunningApp.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -47,6 +48,18 @@ void TypeText(const std::wstring& text)
 void PressKey(WORD key)
 {
     std::vector<INPUT> inputs{Key(key, 0, 0), Key(key, 0, KEYEVENTF_KEYUP)};
+    Send(inputs);
+}
+
+void PressChord(std::initializer_list<WORD> modifiers, WORD key)
+{
+    std::vector<INPUT> inputs;
+    for (WORD modifier : modifiers)
+        inputs.push_back(Key(modifier, 0, 0));
+    inputs.push_back(Key(key, 0, 0));
+    inputs.push_back(Key(key, 0, KEYEVENTF_KEYUP));
+    for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier)
+        inputs.push_back(Key(*modifier, 0, KEYEVENTF_KEYUP));
     Send(inputs);
 }
 
