@@ -47,11 +47,16 @@ void TContainer::CollectTabStops(std::vector<TControl*>& stops) const
 void TContainer::InsertChild(TControl& control, Badge<TControl>)
 {
     FChildren.push_back(&control);
+    if (control.AsContainer())
+        ++FNestedContainers;
 }
 
 void TContainer::RemoveChild(TControl& control, Badge<TControl>) noexcept
 {
     std::erase(FChildren, &control);
+    // Counted again: a panel being destroyed no longer says it is a container when it leaves.
+    FNestedContainers = static_cast<int>(
+        std::count_if(FChildren.begin(), FChildren.end(), [](const TControl* child) { return child->AsContainer(); }));
 }
 
 void TContainer::ReleaseChildren() noexcept
@@ -65,12 +70,18 @@ void TContainer::PlaceTree(TPointF size)
     // Last child first; no placement depends on a sibling's, so the children are not collected first.
     for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it) {
         TControl& child = **it;
-        if (child.IsLoading())
-            continue;
-        child.SetBoundsByLayout(AnchorLayout::Place(child.Anchors(), child.AnchorRules(), child.OriginalParentSize(),
-                                                    child.BoundsRect(), size),
-                                Badge<TContainer>());
-        if (TContainer* inner = child.AsContainer())
+        if (!child.IsLoading())
+            child.SetBoundsByLayout(AnchorLayout::Place(child.Anchors(), child.AnchorRules(),
+                                                        child.OriginalParentSize(), child.BoundsRect(), size),
+                                    Badge<TContainer>());
+    }
+    // Then the nested containers' children at their new sizes; a container without nested ones,
+    // the common case, pays nothing for them.
+    if (FNestedContainers == 0)
+        return;
+    for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it) {
+        TControl& child = **it;
+        if (TContainer* inner = child.AsContainer(); inner && !child.IsLoading())
             inner->PlaceTree({child.Size().Width, child.Size().Height});
     }
 }

@@ -62,4 +62,6 @@ private:
     void PlaceTree(TPointF size);
 
     std::vector<TControl*> FChildren;
+    // How many of the children are containers themselves.
+    int FNestedContainers = 0;
 };
