@@ -10,7 +10,7 @@ scripts/install-deps.sh web
 cmake --preset default >/dev/null
 cmake --build --preset default --target formc -j "$(nproc)"
 cmake --preset web >/dev/null
-cmake --build --preset web --target anchordemo anchordemo_form_facts -j "$(nproc)"
+cmake --build --preset web --target anchordemo anchordemo_page anchordemo_form_facts -j "$(nproc)"
 
 if [ -n "${DISPLAY:-}" ]; then
   exec /usr/bin/python3 scripts/serve-web.py build/web
