@@ -7,8 +7,8 @@
 // Prints {"title": ..., "body": ...} (the caption and the form as HTML) as JSON on standard output once the program first waits for
 // a message. A box the program shows while starting ends the run with its text as the error.
 
-#include "platform/web/MarkedText.h"
 #include "platform/web/PageBox.h"
+#include "ui/platform/Mnemonic.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformFactory.h"
 
@@ -120,7 +120,7 @@ public:
             return "<input type=\"text\" spellcheck=\"false\"" + field + placed + " value=\"" + EscapeHtml(text_) +
                    "\">";
         case NativeControlKind::Label: {
-            const MarkedText shown = ReadMarks(text_);
+            const Mnemonic::MarkedText shown = Mnemonic::Read(text_);
             const std::string_view plain = shown.Plain;
             std::string html = "<label" + (labelFor_ ? " for=\"" + labelFor_->ElementId() + "\"" : std::string()) +
                                placed + ">" + EscapeHtml(plain.substr(0, shown.MarkBegin));

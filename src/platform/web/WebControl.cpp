@@ -1,9 +1,9 @@
 #include "platform/web/WebControl.h"
 
-#include "platform/web/MarkedText.h"
 #include "platform/web/Page.h"
 #include "platform/web/WebFormWindow.h"
 #include "platform/web/WebPeers.h"
+#include "ui/platform/Mnemonic.h"
 
 WebControl::WebControl(NativeControlKind kind, int form, int container, WebPeers& peers)
     : peers_(peers), kind_(kind), form_(form), container_(container), id_(page_create_control(form, container, kind))
@@ -45,7 +45,7 @@ void WebControl::SetText(std::string_view utf8)
         return;
     }
     markedText_ = utf8;
-    const MarkedText shown = ReadMarks(utf8);
+    const Mnemonic::MarkedText shown = Mnemonic::Read(utf8);
     page_set_label_text(id_, shown.Plain.data(), shown.Plain.size(), shown.MarkBegin, shown.MarkEnd);
 }
 

@@ -3,6 +3,17 @@
 namespace Mnemonic {
 
 namespace {
+// The bytes of the UTF-8 sequence that starts with lead; a byte that starts none stands alone.
+std::size_t SequenceLength(unsigned char lead) noexcept
+{
+    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+}
+
+bool Continues(unsigned char byte) noexcept
+{
+    return (byte & 0xC0) == 0x80;
+}
+
 // The code point that starts at text[at]; bytes that do not start a well-formed sequence stand for
 // themselves.
 char32_t CodePointAt(std::string_view text, std::size_t at) noexcept
@@ -22,30 +33,44 @@ char32_t CodePointAt(std::string_view text, std::size_t at) noexcept
 }
 }
 
+MarkedText Read(std::string_view marked)
+{
+    MarkedText text;
+    text.Plain.reserve(marked.size());
+    bool markFound = false;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (marked[i] != '&') {
+            text.Plain += marked[i];
+            continue;
+        }
+        if (++i == marked.size())
+            break;
+        if (marked[i] == '&' || markFound) {
+            text.Plain += marked[i];
+            continue;
+        }
+        markFound = true;
+        text.MarkBegin = text.Plain.size();
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(marked[i]));
+        std::size_t taken = 1;
+        while (taken < length && i + taken < marked.size() && Continues(static_cast<unsigned char>(marked[i + taken])))
+            ++taken;
+        text.Plain.append(marked.substr(i, taken));
+        text.MarkEnd = text.Plain.size();
+        i += taken - 1;
+    }
+    return text;
+}
+
 std::string PlainText(std::string_view marked)
 {
-    std::string plain;
-    plain.reserve(marked.size());
-    for (std::size_t i = 0; i < marked.size(); ++i) {
-        if (marked[i] == '&' && i + 1 < marked.size())
-            ++i;
-        else if (marked[i] == '&')
-            continue;
-        plain += marked[i];
-    }
-    return plain;
+    return Read(marked).Plain;
 }
 
 char32_t KeyOf(std::string_view marked)
 {
-    for (std::size_t i = 0; i + 1 < marked.size(); ++i) {
-        if (marked[i] != '&')
-            continue;
-        if (marked[i + 1] != '&')
-            return Folded(CodePointAt(marked, i + 1));
-        ++i;
-    }
-    return 0;
+    const MarkedText text = Read(marked);
+    return text.MarkEnd > text.MarkBegin ? Folded(CodePointAt(text.Plain, text.MarkBegin)) : 0;
 }
 
 char32_t Folded(char32_t key) noexcept

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // A label's text marks its mnemonic with '&' before the letter; "&&" is a plain '&'. The library
 // and every platform read the marks by these two rules.
 namespace Mnemonic {
+
+// A label's text as shown: the marks removed ("&&" a plain '&') and the byte range of the character
+// the first mark underlines (empty when none), in the same UTF-8 text.
+struct MarkedText {
+    std::string Plain;
+    std::size_t MarkBegin = 0;
+    std::size_t MarkEnd = 0;
+    bool operator==(const MarkedText&) const = default;
+};
+
+MarkedText Read(std::string_view marked);
 
 // The text as shown and as the accessible name: the marks removed, "&&" as '&'.
 std::string PlainText(std::string_view marked);

@@ -1,4 +1,3 @@
-#include "platform/web/MarkedText.h"
 #include "ui/platform/Mnemonic.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,7 @@ TEST(MarkedText, RemovesTheMarksAndFindsTheFirstMarkedCharacter)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Marked);
-        const MarkedText text = ReadMarks(c.Marked);
+        const Mnemonic::MarkedText text = Mnemonic::Read(c.Marked);
         EXPECT_EQ(text.Plain, c.Plain);
         EXPECT_EQ(text.MarkBegin, c.Begin);
         EXPECT_EQ(text.MarkEnd, c.End);

@@ -1,4 +1,5 @@
 #include "Cases.h"
+#include "IgnoredWindowEvents.h"
 
 #include "platform/win32/Win32FormWindow.h"
 #include "platform/win32/Win32Platform.h"
@@ -6,19 +7,13 @@
 namespace {
 
 // What a form hears of its window's activation.
-class ActivationLog final : public FormWindowEvents {
+class ActivationLog final : public IgnoredWindowEvents {
 public:
     int Activations = 0;
     int Deactivations = 0;
 
     void WindowActivated() override { ++Activations; }
     void WindowDeactivated() override { ++Deactivations; }
-    void WindowResized(const WindowSizes&) override {}
-    void CloseRequested() override {}
-    void TabPressed(bool) override {}
-    void ControlClicked(NativeControl&) override {}
-    void ControlChanged(NativeControl&) override {}
-    bool MnemonicPressed(char32_t) override { return false; }
 };
 
 // Dispatches what the window system queues for a while, as the program's loop would.

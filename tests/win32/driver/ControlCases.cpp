@@ -4,6 +4,7 @@
 // it names, and Alt with a letter or digit reaches the form.
 #include "Cases.h"
 #include "FormProbe.h"
+#include "IgnoredWindowEvents.h"
 #include "Input.h"
 #include "RunningApp.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-class ControlLog final : public FormWindowEvents {
+class ControlLog final : public IgnoredWindowEvents {
 public:
     // Every key but this one is taken as a mnemonic.
     static constexpr char32_t kFreeKey = U'q';
@@ -35,11 +36,7 @@ public:
         if (Resized)
             Resized(sizes);
     }
-    void CloseRequested() override {}
-    void TabPressed(bool) override {}
     void ControlClicked(NativeControl& control) override { Clicked.push_back(&control); }
-    void WindowActivated() override {}
-    void WindowDeactivated() override {}
     void ControlChanged(NativeControl& control) override { Changed.push_back(&control); }
     bool MnemonicPressed(char32_t key) override
     {

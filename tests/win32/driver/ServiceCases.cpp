@@ -1,4 +1,5 @@
 #include "Cases.h"
+#include "IgnoredWindowEvents.h"
 
 #include "platform/win32/ProcessServices.h"
 #include "platform/win32/Win32FormWindow.h"
@@ -60,18 +61,6 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
-class IgnoredEvents final : public FormWindowEvents {
-public:
-    void WindowResized(const WindowSizes&) override {}
-    void CloseRequested() override {}
-    void TabPressed(bool) override {}
-    void ControlClicked(NativeControl&) override {}
-    void WindowActivated() override {}
-    void WindowDeactivated() override {}
-    void ControlChanged(NativeControl&) override {}
-    bool MnemonicPressed(char32_t) override { return false; }
-};
-
 // The platform is made before the program's own code runs: OLE runs from then on, yet no window
 // exists until the first form's; that one is owned by the application window, made with it.
 void CheckPlatformStart(Checks& checks)
@@ -84,7 +73,7 @@ void CheckPlatformStart(Checks& checks)
         application.Initialize();
         checks.ExpectEqual(static_cast<long long>(ThreadWindows().size()), 0,
                            "no window exists after the platform, the application and Initialize");
-        IgnoredEvents events;
+        IgnoredWindowEvents events;
         const auto window = platform.CreateFormWindow(events);
         const HWND form = dynamic_cast<Win32FormWindow&>(*window).Handle();
         const HWND owner = GetWindow(form, GW_OWNER);
