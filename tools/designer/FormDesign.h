@@ -1,0 +1,110 @@
+#pragma once
+
+#include "DescriptionCheck.h"
+
+#include "streaming/ObjectRecord.h"
+#include "streaming/PropertyTable.h"
+#include "ui/Anchors.h"
+#include "ui/platform/Geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A component of the design as the designer draws it.
+struct DesignedComponent {
+    std::string Name;
+    // As the description writes it: "TButton", or the form's own class ("TForm1").
+    std::string ClassName;
+    // The name of the form or panel that holds it; empty for the form itself.
+    std::string Container;
+    // In the container's client area at the design size, as the library places it (a size the
+    // description leaves out is the class's default). The form's is its client area at the origin.
+    TRectF Bounds;
+    TAnchors Anchors = TAnchors::Default();
+    // -1 where the description gives none.
+    int TabOrder = -1;
+    bool HoldsControls = false;
+
+    bool operator==(const DesignedComponent&) const = default;
+};
+
+// A property of a component as the property panel shows it: every entry of its class's tables, in
+// the tables' order, whether the description writes it or not.
+struct DesignedProperty {
+    std::string Name;
+    // What the field shows: a string's plain text, anything else as the description writes it
+    // ("8", "True", "[akLeft, akTop]", "Button1Click"); empty where the description does not write it.
+    std::string Value;
+    bool Written = false;
+    bool IsEvent = false;
+    ValueRule::Kind Takes = ValueRule::Kind::Any;
+    // What the field takes, in formc's words: "an integer from 0 to 32767".
+    std::string Rule;
+
+    bool operator==(const DesignedProperty&) const = default;
+};
+
+// A form description being designed: the tree it holds, the edits made to it with their undo and
+// redo, and the text it saves as. Every edit is checked by formc's own rules before it is kept: one
+// that the check refuses changes nothing and returns the problem in words (an empty string when the
+// edit was made). Each edit made is one step of undo. Values the designer does not show stay as the
+// description wrote them.
+class FormDesign {
+public:
+    // A new form of the designer's own: a caption and a client size, no controls.
+    FormDesign();
+
+    // Takes the description in place of the design, with an empty undo history; when it has
+    // problems (formc's, with their places) the design stays as it was.
+    std::vector<DescriptionProblem> Open(std::string_view text);
+    void New();
+
+    // The text to save: what `formc print` gives of the compiled form.
+    std::string Save() const;
+    // The compiled form, as a program embeds it.
+    std::vector<std::uint8_t> Stream() const;
+    // The names the form's class declares, for a class made at run time (DescribedClass).
+    const FormNames& Names() const;
+
+    ClientSize DesignSize() const;
+    // The form first, then its controls depth-first in the order of the text.
+    std::vector<DesignedComponent> Components() const;
+    // Empty for a name the design does not hold.
+    std::vector<DesignedProperty> Properties(std::string_view component) const;
+
+    std::string SetBounds(std::string_view component, const TRectF& bounds);
+    std::string SetAnchors(std::string_view component, TAnchors anchors);
+    // input: a string property's plain text; any other property's value as the description writes
+    // it; empty removes the property from the description.
+    std::string SetProperty(std::string_view component, std::string_view property, std::string_view input);
+    // Sizes the form's client area; the controls move and size as their anchors say, as the program
+    // places them at run time.
+    std::string SetDesignSize(ClientSize size);
+    // Moves the control to place `position` (from 0) of its container's Tab order; the container's
+    // Tab stops are numbered again from 0 in the new order.
+    std::string SetTabOrder(std::string_view component, int position);
+    // A control of one of the standard classes at `at` in the container (empty: the form), under a
+    // new name ("Button2"), given back in `added`.
+    std::string Add(std::string_view className, std::string_view container, TPointF at, std::string& added);
+    // The component and what it holds; a label's FocusControl that named one of them goes too.
+    std::string Remove(std::string_view component);
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool Undo();
+    bool Redo();
+
+private:
+    struct State {
+        ObjectRecord Tree;
+        FormNames Names;
+    };
+    // Checks the changed tree and, when it passes, keeps it as one step of undo.
+    std::string Commit(ObjectRecord changed);
+
+    State FState;
+    std::vector<State> FUndo;
+    std::vector<State> FRedo;
+};
