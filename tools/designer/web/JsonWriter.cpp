@@ -87,8 +87,11 @@ void JsonWriter::BeforeValue()
 {
     if (std::exchange(FAfterKey, false))
         return;
-    if (!FFilled.empty() && std::exchange(FFilled.back(), true))
+    if (FFilled.empty())
+        return;
+    if (FFilled.back())
         FText += ',';
+    FFilled.back() = true;
 }
 
 void JsonWriter::Open(char bracket)
