@@ -1,8 +1,9 @@
 #include "JsonWriter.h"
 
+#include "streaming/NumberText.h"
+
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -161,14 +162,7 @@ JsonWriter& JsonWriter::Number(float value)
         FText += "null";
         return *this;
     }
-    // The fewest digits that read back as the same float; nine always do.
-    char digits[32];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(digits, nullptr) == value)
-            break;
-    }
-    FText += digits;
+    FText += NumberText::Shortest(value);
     return *this;
 }
 
