@@ -253,11 +253,13 @@ TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
         {"OkButton", "Position.X", "1e40", "Position.X takes a finite number within single precision, not 1e+40",
          "312.000000000000000000"},
         {"OkButton", "OnClick", "class", "a method of TLayout cannot be named class", "OkButtonClick"},
-        {"Layout", "OnCreate", "okbuttonclick", "OkButton.OnClick names OkButtonClick, which line 5 spells okbuttonclick",
+        {"Layout", "OnCreate", "okbuttonclick",
+         "OkButton.OnClick names OkButtonClick, which line 5 spells okbuttonclick",
          "(unwritten)"},
         {"OkButton", "Caption", "x", "TButton has no property Caption", "(no such property)"},
         {"Layout", "ClientWidth", "-1", "ClientWidth takes an integer from 0 to 32767, not -1", "400"},
-        {"NameLabel", "FocusControl", "Box", "FocusControl names Box, a TPanel, which cannot take the focus", "NameEdit"},
+        {"NameLabel", "FocusControl", "Box", "FocusControl names Box, a TPanel, which cannot take the focus",
+         "NameEdit"},
         {"NameLabel", "FocusControl", "Nobody", "FocusControl names Nobody, which is no component of TLayout",
          "NameEdit"},
         {"Nobody", "Text", "x", "no component is named Nobody", "(no such property)"},
@@ -344,9 +346,32 @@ TEST(FormDesign, SizingTheDesignRewritesOnlyWhatChanges)
     EXPECT_EQ(ValueOf(design, "Box", "Size.Height"), "240.000000000000000000");
     EXPECT_EQ(ValueOf(design, "Corner", "Position.Y"), "208.000000000000000000");
     EXPECT_EQ(ValueOf(design, "Corner", "Position.X"), "210.000000000000000000");
-    const std::string unchangedLines[] = {"  ClientWidth = 400\n", "    Position.X = 8.000000000000000000\n"};
-    for (const std::string& line : unchangedLines)
-        EXPECT_NE(saved.find(line), std::string::npos) << line;
+    EXPECT_NE(saved.find("  ClientWidth = 400\n"), std::string::npos);
+
+    // A value that stays is kept as written, kind included, and an unwritten one stays unwritten.
+    FormDesign small = Opened("object F: TF\n"
+                              "  ClientWidth = 200\n"
+                              "  ClientHeight = 100\n"
+                              "  object Plain: TButton\n"
+                              "    Position.X = 8\n"
+                              "  end\n"
+                              "  object Right: TButton\n"
+                              "    Anchors = [akTop, akRight]\n"
+                              "    Position.X = 100.000000000000000000\n"
+                              "  end\n"
+                              "end\n");
+    ASSERT_EQ(small.SetDesignSize({250, 100}), "");
+    EXPECT_EQ(small.Save(), "object F: TF\n"
+                            "  ClientWidth = 250\n"
+                            "  ClientHeight = 100\n"
+                            "  object Plain: TButton\n"
+                            "    Position.X = 8\n"
+                            "  end\n"
+                            "  object Right: TButton\n"
+                            "    Anchors = [akTop, akRight]\n"
+                            "    Position.X = 150.000000000000000000\n"
+                            "  end\n"
+                            "end\n");
 }
 
 TEST(FormDesign, SetBoundsWritesThePositionAndASizeThatTheDefaultCannotReset)

@@ -102,7 +102,8 @@ std::ptrdiff_t WritingRank(std::string_view name)
 {
     const auto named = [&](std::string_view listed) { return SameText(listed, name); };
     const auto found = std::ranges::find_if(kWritingOrder, named);
-    return found == std::end(kWritingOrder) ? std::ssize(kWritingOrder) : std::distance(std::begin(kWritingOrder), found);
+    return found == std::end(kWritingOrder) ? std::ssize(kWritingOrder)
+                                            : std::distance(std::begin(kWritingOrder), found);
 }
 
 // Replaces the value where the description writes it, else adds it after the last property that
@@ -183,7 +184,8 @@ void WriteBounds(ObjectRecord& record, const TRectF& now, const TRectF& bounds)
         return;
     for (const auto& [name, value] : {std::pair{kSizeWidth, bounds.Width}, std::pair{kSizeHeight, bounds.Height}}) {
         const PropertyRecord* written = FindWritten(record, name);
-        if (!written || !IsFloatKind(written->Value.Kind()) || Differs(static_cast<float>(written->Value.AsFloat()), value))
+        if (!written || !IsFloatKind(written->Value.Kind()) ||
+            Differs(static_cast<float>(written->Value.AsFloat()), value))
             WriteProperty(record, name, Coordinate(value));
     }
     WriteProperty(record, kPlatformDefault, StreamValue::Boolean(false));
@@ -229,9 +231,9 @@ void ForgetNamed(ObjectRecord& record, const std::vector<std::string>& names, bo
     if (const TClassInfo* info = ClassOf(record, isRoot)) {
         std::erase_if(record.Properties, [&](const PropertyRecord& property) {
             const PropertyEntry* entry = FindProperty(*info, property.Name);
+            const auto namesIt = [&](const std::string& name) { return SameText(name, property.Value.AsIdent()); };
             return entry && entry->Accepts.Takes == ValueRule::Kind::Identifier &&
-                   property.Value.Kind() == TValueType::vaIdent &&
-                   std::ranges::any_of(names, [&](const std::string& n) { return SameText(n, property.Value.AsIdent()); });
+                   property.Value.Kind() == TValueType::vaIdent && std::ranges::any_of(names, namesIt);
         });
     }
     for (ObjectRecord& child : record.Children)
@@ -411,7 +413,8 @@ std::string FormDesign::SetBounds(std::string_view component, const TRectF& boun
     if (!found.Component)
         return "no component is named " + std::string(component);
     if (!found.Container)
-        return SetDesignSize({static_cast<int>(std::lround(bounds.Width)), static_cast<int>(std::lround(bounds.Height))});
+        return SetDesignSize(
+            {static_cast<int>(std::lround(bounds.Width)), static_cast<int>(std::lround(bounds.Height))});
     const std::unique_ptr<TControl> control = ReadControl(*found.Component);
     if (!control)
         return "the class of " + found.Component->Name + " is not one of the library's controls";
