@@ -63,7 +63,7 @@ bool Differs(float a, float b)
 const TClassInfo* StandardClass(std::string_view name)
 {
     const auto named = [&](const TClassInfo* info) { return SameText(info->Name, name); };
-    const auto found = std::ranges::find_if(StandardControlClasses(), named);
+    const auto found = std::find_if(StandardControlClasses().begin(), StandardControlClasses().end(), named);
     return found == StandardControlClasses().end() ? nullptr : *found;
 }
 
@@ -94,14 +94,14 @@ Found<Record> FindComponent(Record& record, std::string_view name, Record* conta
 const PropertyRecord* FindWritten(const ObjectRecord& record, std::string_view name)
 {
     const auto named = [&](const PropertyRecord& p) { return SameText(p.Name, name); };
-    const auto found = std::ranges::find_if(record.Properties, named);
+    const auto found = std::find_if(record.Properties.begin(), record.Properties.end(), named);
     return found == record.Properties.end() ? nullptr : &*found;
 }
 
 std::ptrdiff_t WritingRank(std::string_view name)
 {
     const auto named = [&](std::string_view listed) { return SameText(listed, name); };
-    const auto found = std::ranges::find_if(kWritingOrder, named);
+    const auto found = std::find_if(std::begin(kWritingOrder), std::end(kWritingOrder), named);
     return found == std::end(kWritingOrder) ? std::ssize(kWritingOrder)
                                             : std::distance(std::begin(kWritingOrder), found);
 }
@@ -112,7 +112,7 @@ void WriteProperty(ObjectRecord& record, std::string_view name, StreamValue valu
 {
     auto& properties = record.Properties;
     const auto named = [&](const PropertyRecord& p) { return SameText(p.Name, name); };
-    if (const auto written = std::ranges::find_if(properties, named); written != properties.end()) {
+    if (const auto written = std::find_if(properties.begin(), properties.end(), named); written != properties.end()) {
         written->Value = std::move(value);
         return;
     }
@@ -120,8 +120,9 @@ void WriteProperty(ObjectRecord& record, std::string_view name, StreamValue valu
     auto at = properties.end();
     if (rank < std::ssize(kWritingOrder)) {
         const auto later = [&](const PropertyRecord& p) { return WritingRank(p.Name) > rank; };
-        const auto lastEarlier = std::ranges::find_if(properties.rbegin(), properties.rend(), std::not_fn(later));
-        at = lastEarlier != properties.rend() ? lastEarlier.base() : std::ranges::find_if(properties, later);
+        const auto lastEarlier = std::find_if_not(properties.rbegin(), properties.rend(), later);
+        at = lastEarlier != properties.rend() ? lastEarlier.base()
+                                              : std::find_if(properties.begin(), properties.end(), later);
     }
     properties.insert(at, PropertyRecord{.Name = std::string(name), .Value = std::move(value)});
 }
@@ -215,7 +216,8 @@ void PlaceChildren(ObjectRecord& container, TPointF originalSize, TPointF size)
 bool NameTaken(const ObjectRecord& record, std::string_view name)
 {
     return SameText(record.Name, name) ||
-           std::ranges::any_of(record.Children, [&](const ObjectRecord& child) { return NameTaken(child, name); });
+           std::any_of(record.Children.begin(), record.Children.end(),
+                       [&](const ObjectRecord& child) { return NameTaken(child, name); });
 }
 
 void CollectNames(const ObjectRecord& record, std::vector<std::string>& names)
@@ -233,7 +235,7 @@ void ForgetNamed(ObjectRecord& record, const std::vector<std::string>& names, bo
             const PropertyEntry* entry = FindProperty(*info, property.Name);
             const auto namesIt = [&](const std::string& name) { return SameText(name, property.Value.AsIdent()); };
             return entry && entry->Accepts.Takes == ValueRule::Kind::Identifier &&
-                   property.Value.Kind() == TValueType::vaIdent && std::ranges::any_of(names, namesIt);
+                   property.Value.Kind() == TValueType::vaIdent && std::any_of(names.begin(), names.end(), namesIt);
         });
     }
     for (ObjectRecord& child : record.Children)
@@ -497,8 +499,9 @@ std::string FormDesign::SetTabOrder(std::string_view component, int position)
         if (const TClassInfo* c = StandardClass(child.ClassName); c && IsTabStop(*c))
             stops.push_back({&child, WrittenInteger(child, kTabOrder, -1)});
     // The order Tab goes in: by TabOrder, equal ones in child order.
-    std::ranges::stable_sort(stops, {}, &Stop::TabOrder);
-    const auto moved = std::ranges::find(stops, found.Component, &Stop::Record);
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.TabOrder < b.TabOrder; });
+    const auto moved =
+        std::find_if(stops.begin(), stops.end(), [&](const Stop& s) { return s.Record == found.Component; });
     const Stop stop = *moved;
     stops.erase(moved);
     stops.insert(stops.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(stops)), stop);

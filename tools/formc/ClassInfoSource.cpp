@@ -69,7 +69,7 @@ std::vector<std::string> MethodNames(const FormNames& names)
 {
     std::vector<std::string> methods;
     for (const NamedMethod& method : names.Methods)
-        if (std::ranges::find(methods, method.Name) == methods.end())
+        if (std::find(methods.begin(), methods.end(), method.Name) == methods.end())
             methods.push_back(method.Name);
     return methods;
 }

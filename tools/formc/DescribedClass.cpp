@@ -9,13 +9,13 @@ DescribedClass::DescribedClass(const FormNames& names) : FNames(names)
 {
     for (const NamedField& field : FNames.Fields) {
         const auto sameClass = [&](const TClassInfo* c) { return c->Name == field.Class; };
-        const auto known = std::ranges::find_if(StandardControlClasses(), sameClass);
+        const auto known = std::find_if(StandardControlClasses().begin(), StandardControlClasses().end(), sameClass);
         if (known != StandardControlClasses().end())
             FFields.push_back({field.Name, *known, [](TObject&, TComponent*) {}});
     }
     for (const NamedMethod& method : FNames.Methods) {
         const auto sameName = [&](const PublishedMethod& m) { return m.Name == method.Name; };
-        if (std::ranges::none_of(FMethods, sameName))
+        if (std::none_of(FMethods.begin(), FMethods.end(), sameName))
             FMethods.push_back({method.Name, [](TObject&) -> TNotifyEvent { return [](TObject*) {}; }});
     }
     FInfo = {.Name = FNames.Class, .Parent = &TForm::ClassInfoData, .Fields = FFields, .Methods = FMethods};

@@ -67,7 +67,8 @@ constexpr std::string_view kCppKeywords[] = {
 // A description's names are identifiers already; C++ also refuses dotted ones and its keywords.
 bool IsCppName(std::string_view name)
 {
-    return name.find('.') == std::string_view::npos && std::ranges::find(kCppKeywords, name) == std::end(kCppKeywords);
+    return name.find('.') == std::string_view::npos &&
+           std::find(std::begin(kCppKeywords), std::end(kCppKeywords), name) == std::end(kCppKeywords);
 }
 
 class DescriptionChecker {
@@ -131,7 +132,7 @@ private:
     {
         for (const NamedControl& reference : controlNames_) {
             const auto named = [&](const NamedField& field) { return SameText(field.Name, reference.Name); };
-            const auto field = std::ranges::find_if(names_.Fields, named);
+            const auto field = std::find_if(names_.Fields.begin(), names_.Fields.end(), named);
             if (field == names_.Fields.end()) {
                 Report(reference.Place, reference.Property + " names " + reference.Name + ", which is no component of " +
                                             names_.Class);
@@ -164,7 +165,8 @@ private:
         if (!IsCppName(component.Name))
             Report(component.NamePlace, "a field of " + names_.Class + " cannot be named " + component.Name);
         const auto named = [&](const NamedField& field) { return SameText(field.Name, component.Name); };
-        if (const auto first = std::ranges::find_if(names_.Fields, named); first != names_.Fields.end())
+        const auto first = std::find_if(names_.Fields.begin(), names_.Fields.end(), named);
+        if (first != names_.Fields.end())
             Report(component.NamePlace, "a second component named " + component.Name + "; the first is at line " +
                                             std::to_string(first->Place.Line));
         else
@@ -179,7 +181,8 @@ private:
         const auto spelledOtherwise = [&](const NamedMethod& other) {
             return SameText(other.Name, method.Name) && other.Name != method.Name;
         };
-        if (const auto other = std::ranges::find_if(names_.Methods, spelledOtherwise); other != names_.Methods.end())
+        const auto other = std::find_if(names_.Methods.begin(), names_.Methods.end(), spelledOtherwise);
+        if (other != names_.Methods.end())
             Report(method.Place, method.Event + " names " + method.Name + ", which line " +
                                      std::to_string(other->Place.Line) + " spells " + other->Name);
         names_.Methods.push_back(std::move(method));
@@ -188,7 +191,7 @@ private:
     const TClassInfo* FindKnownClass(std::string_view name) const
     {
         const auto named = [&](const TClassInfo* c) { return SameText(c->Name, name); };
-        const auto found = std::ranges::find_if(context_.Classes, named);
+        const auto found = std::find_if(context_.Classes.begin(), context_.Classes.end(), named);
         return found == context_.Classes.end() ? nullptr : *found;
     }
 
