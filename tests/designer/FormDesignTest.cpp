@@ -14,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -389,9 +392,17 @@ TEST(FormDesign, SetBoundsWritesThePositionAndASizeThatTheDefaultCannotReset)
         << design.Save();
     // A size written before a PlatformDefault of True would be given up when read.
     ASSERT_EQ(design.SetProperty("Memo1", "Size.PlatformDefault", "True"), "");
+    EXPECT_EQ(ComponentOf(design.Components(), "Memo1").Bounds, (TRectF{8, 40, 200, 100}));
+    ExpectSameBounds(LiveForm(design).Bounds(), ControlBounds(design));
     ASSERT_EQ(design.SetBounds("Memo1", {8, 40, 300, 200}), "");
     ExpectSameBounds(LiveForm(design).Bounds(), ControlBounds(design));
     EXPECT_EQ(ComponentOf(design.Components(), "Memo1").Bounds, (TRectF{8, 40, 300, 200}));
+    const std::string saved = design.Save();
+    EXPECT_EQ(design.SetBounds("Edit1", {std::nanf(""), 8, 185, 22}),
+              "Position.X takes a finite number within single precision, not nan");
+    EXPECT_EQ(design.SetBounds("Edit1", {256, 8, 185, INFINITY}),
+              "Size.Height takes a finite number within single precision, not inf");
+    EXPECT_EQ(design.Save(), saved);
     // Moving only writes no size.
     ASSERT_EQ(design.SetBounds("Edit1", {250, 8, 185, 22}), "");
     EXPECT_EQ(ValueOf(design, "Edit1", "Position.X"), "250.000000000000000000");
@@ -518,6 +529,7 @@ TEST(FormDesign, UndoAndRedoGiveBackEachEarlierSave)
     };
     for (const auto& edit : edits) {
         ASSERT_EQ(edit(), "");
+        ExpectCompiles(design);
         ASSERT_NE(design.Save(), saves.back());
         saves.push_back(design.Save());
     }

@@ -55,9 +55,10 @@ constexpr std::string_view kEventRule = "the name of a published method or nil";
 // The property name a value is parsed under, so that the input cannot name one of its own.
 constexpr std::string_view kValueProperty = "Value";
 
+// A value that is no number differs from every other, so that the check gets to refuse it.
 bool Differs(float a, float b)
 {
-    return std::fabs(a - b) > kUnmoved;
+    return !(std::fabs(a - b) <= kUnmoved);
 }
 
 const TClassInfo* StandardClass(std::string_view name)
@@ -506,7 +507,7 @@ std::string FormDesign::SetTabOrder(std::string_view component, int position)
     stops.erase(moved);
     stops.insert(stops.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(stops)), stop);
     for (std::size_t i = 0; i < stops.size(); ++i)
-        if (stops[i].TabOrder != static_cast<int>(i) || !FindWritten(*stops[i].Record, kTabOrder))
+        if (stops[i].TabOrder != static_cast<int>(i))
             WriteProperty(*stops[i].Record, kTabOrder, StreamValue::Integer(static_cast<std::int64_t>(i)));
     return Commit(std::move(tree));
 }
