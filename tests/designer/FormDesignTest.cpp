@@ -227,6 +227,41 @@ TEST(FormDesign, OpenRefusesADescriptionWithProblemsAndKeepsTheDesign)
     EXPECT_TRUE(design.CanUndo());
 }
 
+// Every property of the class, ancestors' first, with what the description writes and what formc
+// says the property takes.
+TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
+{
+    const FormDesign design = Opened(kLayoutForm);
+    using Kind = ValueRule::Kind;
+    const std::vector<DesignedProperty> label = design.Properties("namelabel");
+    std::vector<std::string> names;
+    for (const DesignedProperty& p : label)
+        names.push_back(p.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Position.X", "Position.Y", "Size.Width", "Size.Height",
+                                               "Size.PlatformDefault", "TabOrder", "Text", "Anchors",
+                                               "Touch.InteractiveGestures", "FocusControl"}));
+    EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8.000000000000000000", true, false, Kind::Single,
+                                          "a finite number within single precision"}));
+    EXPECT_EQ(label[2], (DesignedProperty{"Size.Width", "", false, false, Kind::Single,
+                                          "a finite number within single precision"}));
+    EXPECT_EQ(label[6], (DesignedProperty{"Text", "&Name", true, false, Kind::Text, "a string"}));
+    EXPECT_EQ(label[9], (DesignedProperty{"FocusControl", "NameEdit", true, false, Kind::Identifier,
+                                          "the name of a control of the form that takes the focus"}));
+    const auto find = [](const std::vector<DesignedProperty>& properties, std::string_view name) {
+        for (const DesignedProperty& p : properties)
+            if (p.Name == name)
+                return p;
+        return DesignedProperty{};
+    };
+    EXPECT_EQ(find(design.Properties("OkButton"), "OnClick"),
+              (DesignedProperty{"OnClick", "OkButtonClick", true, true, Kind::Any,
+                                "the name of a published method or nil"}));
+    EXPECT_EQ(find(design.Properties("Layout"), "ClientWidth"),
+              (DesignedProperty{"ClientWidth", "400", true, false, Kind::Integer, "an integer from 0 to 32767"}));
+    EXPECT_TRUE(find(design.Properties("Layout"), "OnCreate").IsEvent);
+    EXPECT_TRUE(design.Properties("Nobody").empty());
+}
+
 TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
 {
     struct Row {

@@ -20,13 +20,8 @@
 #include <memory>
 
 namespace {
-// What a new design starts from; also the client size of a description that does not give one.
-constexpr std::string_view kNewDescription = "object Form1: TForm1\n"
-                                             "  Caption = 'Form1'\n"
-                                             "  ClientHeight = 300\n"
-                                             "  ClientWidth = 400\n"
-                                             "end\n";
-constexpr ClientSize kUnwrittenClientSize{400, 300};
+// A new design's client size; also that of a description that does not give one.
+constexpr ClientSize kNewClientSize{400, 300};
 
 constexpr std::string_view kPositionX = "Position.X";
 constexpr std::string_view kPositionY = "Position.Y";
@@ -46,19 +41,14 @@ constexpr std::string_view kWritingOrder[] = {"Left",     "Top",        "Caption
                                               "Size.Width",  "Size.Height", "Size.PlatformDefault", "TabOrder",
                                               "Text"};
 
-// The library's tolerance for a move: smaller differences place a control where it was.
-constexpr float kUnmoved = 0.001f;
-
-// What the check says of an event's value.
-constexpr std::string_view kEventRule = "the name of a published method or nil";
-
 // The property name a value is parsed under, so that the input cannot name one of its own.
 constexpr std::string_view kValueProperty = "Value";
 
-// A value that is no number differs from every other, so that the check gets to refuse it.
+// By the library's tolerance for a move. A value that is no number differs from every other, so
+// that the check gets to refuse it.
 bool Differs(float a, float b)
 {
-    return !(std::fabs(a - b) <= kUnmoved);
+    return !(std::fabs(a - b) <= TControl::kBoundsTolerance);
 }
 
 const TClassInfo* StandardClass(std::string_view name)
@@ -170,8 +160,8 @@ int WrittenInteger(const ObjectRecord& record, std::string_view name, int unwrit
 
 ClientSize DesignSizeOf(const ObjectRecord& root)
 {
-    return {WrittenInteger(root, kClientWidth, kUnwrittenClientSize.Width),
-            WrittenInteger(root, kClientHeight, kUnwrittenClientSize.Height)};
+    return {WrittenInteger(root, kClientWidth, kNewClientSize.Width),
+            WrittenInteger(root, kClientHeight, kNewClientSize.Height)};
 }
 
 // Writes the bounds the control does not have yet: a position that moves, and a size that
@@ -342,7 +332,11 @@ std::vector<DescriptionProblem> FormDesign::Open(std::string_view text)
 
 void FormDesign::New()
 {
-    Open(kNewDescription);
+    Open("object Form1: TForm1\n"
+         "  Caption = 'Form1'\n"
+         "  ClientHeight = " +
+         std::to_string(kNewClientSize.Height) + "\n  ClientWidth = " + std::to_string(kNewClientSize.Width) +
+         "\nend\n");
 }
 
 std::string FormDesign::Save() const

@@ -152,7 +152,7 @@ private:
             return;
         if (value.Kind() != TValueType::vaIdent) {
             Report(property.ValuePlace,
-                   property.Name + " takes the name of a published method or nil, not " + DescribeKind(value));
+                   property.Name + " takes " + std::string(kEventRule) + ", not " + DescribeKind(value));
             return;
         }
         AddMethod({value.AsIdent(), component + "." + property.Name, property.ValuePlace});
