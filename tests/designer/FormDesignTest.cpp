@@ -445,6 +445,16 @@ TEST(FormDesign, SetBoundsWritesThePositionAndASizeThatTheDefaultCannotReset)
     ExpectCompiles(design);
 }
 
+TEST(FormDesign, TheFormsBoundsAreItsDesignSize)
+{
+    FormDesign viaBounds = Opened(kLayoutForm);
+    FormDesign viaSize = Opened(kLayoutForm);
+    ASSERT_EQ(viaBounds.SetBounds("Layout", {0, 0, 500, 350}), "");
+    ASSERT_EQ(viaSize.SetDesignSize({500, 350}), "");
+    EXPECT_EQ(viaBounds.Save(), viaSize.Save());
+    EXPECT_EQ(viaBounds.DesignSize(), (ClientSize{500, 350}));
+}
+
 TEST(FormDesign, SetAnchorsWritesTheLibrarysSet)
 {
     FormDesign design = Opened(ReadText(kSource / "src/app/Unit1.form"));
