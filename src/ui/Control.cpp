@@ -12,10 +12,7 @@
 #include <cmath>
 
 namespace {
-// Differences up to this much are rounding noise, not a move or a resize.
-constexpr float kBoundsTolerance = 0.001f;
-
-bool Differs(float a, float b) noexcept { return std::fabs(a - b) > kBoundsTolerance; }
+bool Differs(float a, float b) noexcept { return std::fabs(a - b) > TControl::kBoundsTolerance; }
 
 TControl& AsControl(TObject& target) noexcept
 {

@@ -39,6 +39,8 @@ class TControl : public TComponent {
     // True gives the control its kind's default size; false keeps the size it has.
     void SetPlatformDefault(bool value);
     TRectF BoundsRect() const noexcept { return {FPosition.X, FPosition.Y, FSize.Width, FSize.Height}; }
+    // Differences up to this much are rounding noise, not a move or a resize.
+    static constexpr float kBoundsTolerance = 0.001f;
 
     // A move or resize by code other than the layout: the control takes its new distances to the
     // parent's edges and, when anchored, asks the parent for a pass that places its siblings. Changes

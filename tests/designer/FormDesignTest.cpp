@@ -14,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,41 @@ TEST(FormDesign, OpenRefusesADescriptionWithProblemsAndKeepsTheDesign)
     EXPECT_TRUE(design.CanUndo());
 }
 
+// Every property of the class, ancestors' first, with what the description writes and what formc
+// says the property takes.
+TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
+{
+    const FormDesign design = Opened(kLayoutForm);
+    using Kind = ValueRule::Kind;
+    const std::vector<DesignedProperty> label = design.Properties("namelabel");
+    std::vector<std::string> names;
+    for (const DesignedProperty& p : label)
+        names.push_back(p.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Position.X", "Position.Y", "Size.Width", "Size.Height",
+                                               "Size.PlatformDefault", "TabOrder", "Text", "Anchors",
+                                               "Touch.InteractiveGestures", "FocusControl"}));
+    EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8.000000000000000000", true, false, Kind::Single,
+                                          "a finite number within single precision"}));
+    EXPECT_EQ(label[2], (DesignedProperty{"Size.Width", "", false, false, Kind::Single,
+                                          "a finite number within single precision"}));
+    EXPECT_EQ(label[6], (DesignedProperty{"Text", "&Name", true, false, Kind::Text, "a string"}));
+    EXPECT_EQ(label[9], (DesignedProperty{"FocusControl", "NameEdit", true, false, Kind::Identifier,
+                                          "the name of a control of the form that takes the focus"}));
+    const auto find = [](const std::vector<DesignedProperty>& properties, std::string_view name) {
+        for (const DesignedProperty& p : properties)
+            if (p.Name == name)
+                return p;
+        return DesignedProperty{};
+    };
+    EXPECT_EQ(find(design.Properties("OkButton"), "OnClick"),
+              (DesignedProperty{"OnClick", "OkButtonClick", true, true, Kind::Any,
+                                "the name of a published method or nil"}));
+    EXPECT_EQ(find(design.Properties("Layout"), "ClientWidth"),
+              (DesignedProperty{"ClientWidth", "400", true, false, Kind::Integer, "an integer from 0 to 32767"}));
+    EXPECT_TRUE(find(design.Properties("Layout"), "OnCreate").IsEvent);
+    EXPECT_TRUE(design.Properties("Nobody").empty());
+}
+
 TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
 {
     struct Row {
@@ -389,14 +427,32 @@ TEST(FormDesign, SetBoundsWritesThePositionAndASizeThatTheDefaultCannotReset)
         << design.Save();
     // A size written before a PlatformDefault of True would be given up when read.
     ASSERT_EQ(design.SetProperty("Memo1", "Size.PlatformDefault", "True"), "");
+    EXPECT_EQ(ComponentOf(design.Components(), "Memo1").Bounds, (TRectF{8, 40, 200, 100}));
+    ExpectSameBounds(LiveForm(design).Bounds(), ControlBounds(design));
     ASSERT_EQ(design.SetBounds("Memo1", {8, 40, 300, 200}), "");
     ExpectSameBounds(LiveForm(design).Bounds(), ControlBounds(design));
     EXPECT_EQ(ComponentOf(design.Components(), "Memo1").Bounds, (TRectF{8, 40, 300, 200}));
+    const std::string saved = design.Save();
+    EXPECT_EQ(design.SetBounds("Edit1", {std::nanf(""), 8, 185, 22}),
+              "Position.X takes a finite number within single precision, not nan");
+    EXPECT_EQ(design.SetBounds("Edit1", {256, 8, 185, INFINITY}),
+              "Size.Height takes a finite number within single precision, not inf");
+    EXPECT_EQ(design.Save(), saved);
     // Moving only writes no size.
     ASSERT_EQ(design.SetBounds("Edit1", {250, 8, 185, 22}), "");
     EXPECT_EQ(ValueOf(design, "Edit1", "Position.X"), "250.000000000000000000");
     EXPECT_EQ(ValueOf(design, "Edit1", "Size.Width"), "185.000000000000000000");
     ExpectCompiles(design);
+}
+
+TEST(FormDesign, TheFormsBoundsAreItsDesignSize)
+{
+    FormDesign viaBounds = Opened(kLayoutForm);
+    FormDesign viaSize = Opened(kLayoutForm);
+    ASSERT_EQ(viaBounds.SetBounds("Layout", {0, 0, 500, 350}), "");
+    ASSERT_EQ(viaSize.SetDesignSize({500, 350}), "");
+    EXPECT_EQ(viaBounds.Save(), viaSize.Save());
+    EXPECT_EQ(viaBounds.DesignSize(), (ClientSize{500, 350}));
 }
 
 TEST(FormDesign, SetAnchorsWritesTheLibrarysSet)
@@ -518,6 +574,7 @@ TEST(FormDesign, UndoAndRedoGiveBackEachEarlierSave)
     };
     for (const auto& edit : edits) {
         ASSERT_EQ(edit(), "");
+        ExpectCompiles(design);
         ASSERT_NE(design.Save(), saves.back());
         saves.push_back(design.Save());
     }

@@ -20,13 +20,8 @@
 #include <memory>
 
 namespace {
-// What a new design starts from; also the client size of a description that does not give one.
-constexpr std::string_view kNewDescription = "object Form1: TForm1\n"
-                                             "  Caption = 'Form1'\n"
-                                             "  ClientHeight = 300\n"
-                                             "  ClientWidth = 400\n"
-                                             "end\n";
-constexpr ClientSize kUnwrittenClientSize{400, 300};
+// A new design's client size; also that of a description that does not give one.
+constexpr ClientSize kNewClientSize{400, 300};
 
 constexpr std::string_view kPositionX = "Position.X";
 constexpr std::string_view kPositionY = "Position.Y";
@@ -46,26 +41,21 @@ constexpr std::string_view kWritingOrder[] = {"Left",     "Top",        "Caption
                                               "Size.Width",  "Size.Height", "Size.PlatformDefault", "TabOrder",
                                               "Text"};
 
-// The library's tolerance for a move: smaller differences place a control where it was.
-constexpr float kUnmoved = 0.001f;
-
-// What the check says of an event's value.
-constexpr std::string_view kEventRule = "the name of a published method or nil";
-
 // The property name a value is parsed under, so that the input cannot name one of its own.
 constexpr std::string_view kValueProperty = "Value";
 
+// By the library's tolerance for a move. A value that is no number differs from every other, so
+// that the check gets to refuse it.
 bool Differs(float a, float b)
 {
-    return std::fabs(a - b) > kUnmoved;
+    return !(std::fabs(a - b) <= TControl::kBoundsTolerance);
 }
 
 const TClassInfo* StandardClass(std::string_view name)
 {
     const auto named = [&](const TClassInfo* info) { return SameText(info->Name, name); };
-    const auto classes = StandardControlClasses();
-    const auto found = std::find_if(classes.begin(), classes.end(), named);
-    return found == classes.end() ? nullptr : *found;
+    const auto found = std::find_if(StandardControlClasses().begin(), StandardControlClasses().end(), named);
+    return found == StandardControlClasses().end() ? nullptr : *found;
 }
 
 // The form's class is the description's own: its properties are the root base's.
@@ -121,7 +111,7 @@ void WriteProperty(ObjectRecord& record, std::string_view name, StreamValue valu
     auto at = properties.end();
     if (rank < std::ssize(kWritingOrder)) {
         const auto later = [&](const PropertyRecord& p) { return WritingRank(p.Name) > rank; };
-        const auto lastEarlier = std::find_if(properties.rbegin(), properties.rend(), std::not_fn(later));
+        const auto lastEarlier = std::find_if_not(properties.rbegin(), properties.rend(), later);
         at = lastEarlier != properties.rend() ? lastEarlier.base()
                                               : std::find_if(properties.begin(), properties.end(), later);
     }
@@ -170,8 +160,8 @@ int WrittenInteger(const ObjectRecord& record, std::string_view name, int unwrit
 
 ClientSize DesignSizeOf(const ObjectRecord& root)
 {
-    return {WrittenInteger(root, kClientWidth, kUnwrittenClientSize.Width),
-            WrittenInteger(root, kClientHeight, kUnwrittenClientSize.Height)};
+    return {WrittenInteger(root, kClientWidth, kNewClientSize.Width),
+            WrittenInteger(root, kClientHeight, kNewClientSize.Height)};
 }
 
 // Writes the bounds the control does not have yet: a position that moves, and a size that
@@ -342,7 +332,11 @@ std::vector<DescriptionProblem> FormDesign::Open(std::string_view text)
 
 void FormDesign::New()
 {
-    Open(kNewDescription);
+    Open("object Form1: TForm1\n"
+         "  Caption = 'Form1'\n"
+         "  ClientHeight = " +
+         std::to_string(kNewClientSize.Height) + "\n  ClientWidth = " + std::to_string(kNewClientSize.Width) +
+         "\nend\n");
 }
 
 std::string FormDesign::Save() const
@@ -502,12 +496,12 @@ std::string FormDesign::SetTabOrder(std::string_view component, int position)
     // The order Tab goes in: by TabOrder, equal ones in child order.
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.TabOrder < b.TabOrder; });
     const auto moved =
-        std::find_if(stops.begin(), stops.end(), [&](const Stop& stop) { return stop.Record == found.Component; });
+        std::find_if(stops.begin(), stops.end(), [&](const Stop& s) { return s.Record == found.Component; });
     const Stop stop = *moved;
     stops.erase(moved);
     stops.insert(stops.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(stops)), stop);
     for (std::size_t i = 0; i < stops.size(); ++i)
-        if (stops[i].TabOrder != static_cast<int>(i) || !FindWritten(*stops[i].Record, kTabOrder))
+        if (stops[i].TabOrder != static_cast<int>(i))
             WriteProperty(*stops[i].Record, kTabOrder, StreamValue::Integer(static_cast<std::int64_t>(i)));
     return Commit(std::move(tree));
 }

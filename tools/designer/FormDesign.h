@@ -74,19 +74,23 @@ public:
     // Empty for a name the design does not hold.
     std::vector<DesignedProperty> Properties(std::string_view component) const;
 
+    // A control's position, and its size when that changes (with PlatformDefault off, so that the
+    // size read is the one written); the form's bounds size the design (SetDesignSize).
     std::string SetBounds(std::string_view component, const TRectF& bounds);
     std::string SetAnchors(std::string_view component, TAnchors anchors);
     // input: a string property's plain text; any other property's value as the description writes
     // it; empty removes the property from the description.
     std::string SetProperty(std::string_view component, std::string_view property, std::string_view input);
     // Sizes the form's client area; the controls move and size as their anchors say, as the program
-    // places them at run time.
+    // places them at run time. Only the values that change are written again.
     std::string SetDesignSize(ClientSize size);
     // Moves the control to place `position` (from 0) of its container's Tab order; the container's
     // Tab stops are numbered again from 0 in the new order.
     std::string SetTabOrder(std::string_view component, int position);
     // A control of one of the standard classes at `at` in the container (empty: the form), under a
-    // new name ("Button2"), given back in `added`.
+    // new name ("Button2": the smallest number no component's name has, in any case), given back in
+    // `added`. A button, check box or label shows its name; a control that takes the focus, or a
+    // panel (whose stops come at its place), takes the container's next TabOrder.
     std::string Add(std::string_view className, std::string_view container, TPointF at, std::string& added);
     // The component and what it holds; a label's FocusControl that named one of them goes too.
     std::string Remove(std::string_view component);
@@ -101,7 +105,8 @@ private:
         ObjectRecord Tree;
         FormNames Names;
     };
-    // Checks the changed tree and, when it passes, keeps it as one step of undo.
+    // Checks the changed tree as the text it saves as and, when it passes and differs, keeps it as
+    // one step of undo.
     std::string Commit(ObjectRecord changed);
 
     State FState;

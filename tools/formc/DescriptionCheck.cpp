@@ -152,7 +152,7 @@ private:
             return;
         if (value.Kind() != TValueType::vaIdent) {
             Report(property.ValuePlace,
-                   property.Name + " takes the name of a published method or nil, not " + DescribeKind(value));
+                   property.Name + " takes " + std::string(kEventRule) + ", not " + DescribeKind(value));
             return;
         }
         AddMethod({value.AsIdent(), component + "." + property.Name, property.ValuePlace});
@@ -165,8 +165,8 @@ private:
         if (!IsCppName(component.Name))
             Report(component.NamePlace, "a field of " + names_.Class + " cannot be named " + component.Name);
         const auto named = [&](const NamedField& field) { return SameText(field.Name, component.Name); };
-        if (const auto first = std::find_if(names_.Fields.begin(), names_.Fields.end(), named);
-            first != names_.Fields.end())
+        const auto first = std::find_if(names_.Fields.begin(), names_.Fields.end(), named);
+        if (first != names_.Fields.end())
             Report(component.NamePlace, "a second component named " + component.Name + "; the first is at line " +
                                             std::to_string(first->Place.Line));
         else
@@ -181,8 +181,8 @@ private:
         const auto spelledOtherwise = [&](const NamedMethod& other) {
             return SameText(other.Name, method.Name) && other.Name != method.Name;
         };
-        if (const auto other = std::find_if(names_.Methods.begin(), names_.Methods.end(), spelledOtherwise);
-            other != names_.Methods.end())
+        const auto other = std::find_if(names_.Methods.begin(), names_.Methods.end(), spelledOtherwise);
+        if (other != names_.Methods.end())
             Report(method.Place, method.Event + " names " + method.Name + ", which line " +
                                      std::to_string(other->Place.Line) + " spells " + other->Name);
         names_.Methods.push_back(std::move(method));

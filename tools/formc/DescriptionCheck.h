@@ -74,6 +74,8 @@ CheckedDescription ParseDescription(std::string_view text);
 
 // What a property's rule takes, in words: "an integer from 0 to 32767".
 std::string DescribeRule(const ValueRule& rule);
+// What an event takes, in the same words.
+inline constexpr std::string_view kEventRule = "the name of a published method or nil";
 
 // "TMemo, TEdit, TButton": the names of the classes, for messages.
 std::string ClassNames(std::span<const TClassInfo* const> classes);
