@@ -543,15 +543,13 @@
   const editsText = (e) => e.isContentEditable || e.tagName === 'TEXTAREA' ||
     (e.tagName === 'INPUT' && !['button', 'checkbox', 'file'].includes(e.type));
 
-  // Every key outside the host is the page's own: the program's listeners for its form (Tab
-  // through the controls, Alt and a letter) see only the keys pressed in the form while previewing.
+  // The keys pressed in the form while previewing are the program's; every other key is the page's.
   function onKeyDown(event) {
     if (host.contains(event.target)) {
       if (event.key === 'Escape')
         $('design-size').focus();
       return;
     }
-    event.stopPropagation();
     if (shortcut(event) || event.target !== surface || view.previewing)
       return;
     if (surfaceKey(event))
@@ -655,7 +653,7 @@
     grip.addEventListener('pointerup', endGrip);
     grip.addEventListener('pointercancel', endGrip);
 
-    window.addEventListener('keydown', onKeyDown, true);
+    document.addEventListener('keydown', onKeyDown);
     document.addEventListener('dragover', (event) => {
       event.preventDefault();
       event.dataTransfer.dropEffect = 'copy';
