@@ -1,14 +1,15 @@
 #include "streaming/FormTextParser.h"
 
+#include "runtime/BitCast.h"
 #include "runtime/ClassInfo.h"
 #include "streaming/FormTextLexer.h"
 #include "streaming/Identifier.h"
+#include "streaming/NumberText.h"
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/StringLiteral.h"
 #include "streaming/TextEncoding.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -258,9 +259,9 @@ StreamValue FormTextParser::ParseFloat(const FormTextToken& token, TValueType ki
     if (token.Kind == Type::Bits) {
         switch (kind) {
         case TValueType::vaSingle:
-            return StreamValue::Single(std::bit_cast<float>(static_cast<std::uint32_t>(ParseBits(token, 8))));
-        case TValueType::vaDouble: return StreamValue::Double(std::bit_cast<double>(ParseBits(token, 16)));
-        case TValueType::vaDate: return StreamValue::Date(std::bit_cast<double>(ParseBits(token, 16)));
+            return StreamValue::Single(BitCast<float>(static_cast<std::uint32_t>(ParseBits(token, 8))));
+        case TValueType::vaDouble: return StreamValue::Double(BitCast<double>(ParseBits(token, 16)));
+        case TValueType::vaDate: return StreamValue::Date(BitCast<double>(ParseBits(token, 16)));
         default: {
             if (token.Text.size() != 20)
                 Fail(token, "raw bits of an vaExtended take 20 hex digits");
@@ -272,7 +273,7 @@ StreamValue FormTextParser::ParseFloat(const FormTextToken& token, TValueType ki
     if (kind == TValueType::vaSingle) {
         float value = 0;
         const char* end = token.Text.data() + token.Text.size();
-        const auto [stop, error] = std::from_chars(token.Text.data(), end, value);
+        const auto [stop, error] = NumberText::Read(token.Text.data(), end, value);
         if (error != std::errc() || stop != end)
             Fail(token, "a number out of range for vaSingle");
         return StreamValue::Single(value);
@@ -289,7 +290,7 @@ double FormTextParser::ParseDouble(const FormTextToken& token)
 {
     double value = 0;
     const char* end = token.Text.data() + token.Text.size();
-    const auto [stop, error] = std::from_chars(token.Text.data(), end, value);
+    const auto [stop, error] = NumberText::Read(token.Text.data(), end, value);
     if (error != std::errc() || stop != end)
         Fail(token, "a number out of range");
     return value;

@@ -1,11 +1,11 @@
 #include "streaming/FormTextPrinter.h"
 
+#include "runtime/BitCast.h"
 #include "runtime/ClassInfo.h"
 #include "streaming/FormTextToken.h"
+#include "streaming/NumberText.h"
 #include "streaming/StringLiteral.h"
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -30,27 +30,21 @@ std::string RawBits(std::uint64_t high, int highDigits, std::uint64_t low = 0, i
     return text;
 }
 
-template <class Float>
-std::string Shortest(Float value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+// The longest coordinate written with all its decimals; longer ones take the shortest form.
+constexpr std::size_t kLongestFixedDecimal = 64;
 
 // An vaExtended that a double holds exactly, written the way a form shows its coordinates
 // ("8.000000000000000000") when that reads back exactly, else as the shortest exact decimal.
 std::string ExtendedDecimal(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 18);
-    if (result.ec == std::errc()) {
+    const std::string fixed = NumberText::Fixed(value, 18);
+    if (fixed.size() <= kLongestFixedDecimal) {
         double back = 0;
-        std::from_chars(buffer, result.ptr, back);
-        if (std::bit_cast<std::uint64_t>(back) == std::bit_cast<std::uint64_t>(value))
-            return std::string(buffer, result.ptr);
+        NumberText::Read(fixed.data(), fixed.data() + fixed.size(), back);
+        if (BitCast<std::uint64_t>(back) == BitCast<std::uint64_t>(value))
+            return fixed;
     }
-    std::string text = Shortest(value);
+    std::string text = NumberText::Shortest(value);
     if (text.find_first_of(".e") == std::string::npos)
         text += ".0";
     return text;
@@ -153,15 +147,15 @@ void FormTextPrinter::PrintValue(const StreamValue& value, int level)
     }
     case TValueType::vaSingle: {
         const float single = value.SinglePayload();
-        FText += Kinded("Single", std::isfinite(single) ? Shortest(single)
-                                                        : RawBits(std::bit_cast<std::uint32_t>(single), 8));
+        FText += Kinded("Single", std::isfinite(single) ? NumberText::Shortest(single)
+                                                        : RawBits(BitCast<std::uint32_t>(single), 8));
         break;
     }
     case TValueType::vaDouble:
     case TValueType::vaDate: {
         const double number = value.DoublePayload();
         FText += Kinded(value.Kind() == TValueType::vaDate ? "Date" : "Double",
-                        std::isfinite(number) ? Shortest(number) : RawBits(std::bit_cast<std::uint64_t>(number), 16));
+                        std::isfinite(number) ? NumberText::Shortest(number) : RawBits(BitCast<std::uint64_t>(number), 16));
         break;
     }
     case TValueType::vaCurrency: FText += Kinded("Currency", CurrencyDecimal(value.IntegerPayload())); break;

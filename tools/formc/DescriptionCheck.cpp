@@ -2,23 +2,16 @@
 
 #include "runtime/ClassInfo.h"
 #include "streaming/FormTextParser.h"
+#include "streaming/NumberText.h"
 #include "streaming/PropertyTable.h"
 #include "ui/Form.h"
 #include "ui/StandardControls.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <limits>
 
 namespace {
-std::string NumberText(double number)
-{
-    char text[32];
-    const auto result = std::to_chars(std::begin(text), std::end(text), number);
-    return std::string(text, result.ptr);
-}
-
 // A value's kind in words, naming identifiers: "a string", "the identifier wide", "nil".
 std::string DescribeKind(const StreamValue& value)
 {
@@ -50,7 +43,7 @@ std::string DescribeMisfit(const ValueRule& rule, const StreamValue& value)
     if (rule.Takes == ValueRule::Kind::Integer)
         return std::to_string(value.IntegerPayload());
     if (rule.Takes == ValueRule::Kind::Single)
-        return NumberText(value.AsFloat());
+        return NumberText::Shortest(value.AsFloat());
     if (const std::string* element = rule.Takes == ValueRule::Kind::Set ? rule.UnknownElement(value) : nullptr)
         return "a set with " + *element;
     if (const StreamValue* element = rule.Takes == ValueRule::Kind::TextList ? rule.NonTextElement(value) : nullptr)

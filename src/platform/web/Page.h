@@ -53,6 +53,8 @@ void page_destroy_control(int control);
 // bottom and height is set (in CSS pixels) or left to the page. The page applies the boxes set
 // meanwhile together when the program next waits.
 void page_set_bounds(int control, int set, int left, int right, int width, int top, int bottom, int height);
+// Applies the boxes set meanwhile now, for a call the page made into the program while it waits.
+void page_apply_boxes();
 void page_set_text(int control, const char* utf8, std::size_t length);
 // A label's text without its marks; the bytes [markBegin, markEnd) are the character it underlines.
 void page_set_label_text(int control, const char* utf8, std::size_t length, std::size_t markBegin,
