@@ -1,0 +1,608 @@
+#include "FormDesign.h"
+
+#include "runtime/Exception.h"
+#include "streaming/FormTextParser.h"
+#include "streaming/FormTextPrinter.h"
+#include "streaming/ObjectStreamReader.h"
+#include "streaming/ObjectStreamWriter.h"
+#include "streaming/StringLiteral.h"
+#include "ui/AnchorLayout.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/StandardControls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+
+namespace {
+// What a new design starts from; also the client size of a description that does not give one.
+constexpr std::string_view kNewDescription = "object Form1: TForm1\n"
+                                             "  Caption = 'Form1'\n"
+                                             "  ClientHeight = 300\n"
+                                             "  ClientWidth = 400\n"
+                                             "end\n";
+constexpr ClientSize kUnwrittenClientSize{400, 300};
+
+constexpr std::string_view kPositionX = "Position.X";
+constexpr std::string_view kPositionY = "Position.Y";
+constexpr std::string_view kSizeWidth = "Size.Width";
+constexpr std::string_view kSizeHeight = "Size.Height";
+constexpr std::string_view kPlatformDefault = "Size.PlatformDefault";
+constexpr std::string_view kAnchors = "Anchors";
+constexpr std::string_view kTabOrder = "TabOrder";
+constexpr std::string_view kText = "Text";
+constexpr std::string_view kClientWidth = "ClientWidth";
+constexpr std::string_view kClientHeight = "ClientHeight";
+
+// Where a property the description does not write yet goes, so that new ones read like the ones
+// the library's forms are written with; one not listed goes last.
+constexpr std::string_view kWritingOrder[] = {"Left",     "Top",        "Caption",    "ClientHeight",
+                                              "ClientWidth", "Anchors", "Position.X", "Position.Y",
+                                              "Size.Width",  "Size.Height", "Size.PlatformDefault", "TabOrder",
+                                              "Text"};
+
+// The library's tolerance for a move: smaller differences place a control where it was.
+constexpr float kUnmoved = 0.001f;
+
+// What the check says of an event's value.
+constexpr std::string_view kEventRule = "the name of a published method or nil";
+
+// The property name a value is parsed under, so that the input cannot name one of its own.
+constexpr std::string_view kValueProperty = "Value";
+
+bool Differs(float a, float b)
+{
+    return std::fabs(a - b) > kUnmoved;
+}
+
+const TClassInfo* StandardClass(std::string_view name)
+{
+    const auto named = [&](const TClassInfo* info) { return SameText(info->Name, name); };
+    const auto found = std::ranges::find_if(StandardControlClasses(), named);
+    return found == StandardControlClasses().end() ? nullptr : *found;
+}
+
+// The form's class is the description's own: its properties are the root base's.
+const TClassInfo* ClassOf(const ObjectRecord& record, bool isRoot)
+{
+    return isRoot ? StandardCheckContext().RootBase : StandardClass(record.ClassName);
+}
+
+// A component and the form or panel that holds it (null for the form itself).
+template <class Record>
+struct Found {
+    Record* Component = nullptr;
+    Record* Container = nullptr;
+};
+
+template <class Record>
+Found<Record> FindComponent(Record& record, std::string_view name, Record* container = nullptr)
+{
+    if (SameText(record.Name, name))
+        return {&record, container};
+    for (Record& child : record.Children)
+        if (Found<Record> found = FindComponent(child, name, &record); found.Component)
+            return found;
+    return {};
+}
+
+const PropertyRecord* FindWritten(const ObjectRecord& record, std::string_view name)
+{
+    const auto named = [&](const PropertyRecord& p) { return SameText(p.Name, name); };
+    const auto found = std::ranges::find_if(record.Properties, named);
+    return found == record.Properties.end() ? nullptr : &*found;
+}
+
+std::ptrdiff_t WritingRank(std::string_view name)
+{
+    const auto named = [&](std::string_view listed) { return SameText(listed, name); };
+    const auto found = std::ranges::find_if(kWritingOrder, named);
+    return found == std::end(kWritingOrder) ? std::ssize(kWritingOrder) : std::distance(std::begin(kWritingOrder), found);
+}
+
+// Replaces the value where the description writes it, else adds it after the last property that
+// comes before it in the writing order.
+void WriteProperty(ObjectRecord& record, std::string_view name, StreamValue value)
+{
+    auto& properties = record.Properties;
+    const auto named = [&](const PropertyRecord& p) { return SameText(p.Name, name); };
+    if (const auto written = std::ranges::find_if(properties, named); written != properties.end()) {
+        written->Value = std::move(value);
+        return;
+    }
+    const std::ptrdiff_t rank = WritingRank(name);
+    auto at = properties.end();
+    if (rank < std::ssize(kWritingOrder)) {
+        const auto later = [&](const PropertyRecord& p) { return WritingRank(p.Name) > rank; };
+        const auto lastEarlier = std::ranges::find_if(properties.rbegin(), properties.rend(), std::not_fn(later));
+        at = lastEarlier != properties.rend() ? lastEarlier.base() : std::ranges::find_if(properties, later);
+    }
+    properties.insert(at, PropertyRecord{.Name = std::string(name), .Value = std::move(value)});
+}
+
+void RemoveProperty(ObjectRecord& record, std::string_view name)
+{
+    std::erase_if(record.Properties, [&](const PropertyRecord& p) { return SameText(p.Name, name); });
+}
+
+// Coordinates as the library's forms write them: extended numbers.
+StreamValue Coordinate(float value)
+{
+    return StreamValue::Extended(Extended80::FromDouble(value));
+}
+
+// A live control of the record's class with the record's own control properties applied by the
+// library's setters, in order, as the reader applies them: its default size, its bounds, anchors
+// and Tab order. It has no parent and so no peer: no window system is needed.
+std::unique_ptr<TControl> ReadControl(const ObjectRecord& record)
+{
+    const TClassInfo* info = StandardClass(record.ClassName);
+    if (!info || !info->Create)
+        return nullptr;
+    TComponent* created = info->Create(nullptr);
+    auto* control = dynamic_cast<TControl*>(created);
+    if (!control) {
+        delete created;
+        return nullptr;
+    }
+    std::unique_ptr<TControl> owned(control);
+    if (const PropertyTable* table = TControl::ClassInfoData.Properties)
+        for (const PropertyRecord& property : record.Properties)
+            if (const PropertyEntry* entry = table->Find(property.Name); entry && entry->SetValue)
+                entry->SetValue(*owned, property.Value);
+    return owned;
+}
+
+int WrittenInteger(const ObjectRecord& record, std::string_view name, int unwritten)
+{
+    const PropertyRecord* written = FindWritten(record, name);
+    return written && IsIntegerKind(written->Value.Kind()) ? static_cast<int>(written->Value.IntegerPayload())
+                                                           : unwritten;
+}
+
+ClientSize DesignSizeOf(const ObjectRecord& root)
+{
+    return {WrittenInteger(root, kClientWidth, kUnwrittenClientSize.Width),
+            WrittenInteger(root, kClientHeight, kUnwrittenClientSize.Height)};
+}
+
+// Writes the bounds the control does not have yet: a position that moves, and a size that
+// changes with PlatformDefault off (a later True would give the default size back).
+void WriteBounds(ObjectRecord& record, const TRectF& now, const TRectF& bounds)
+{
+    if (Differs(now.Left, bounds.Left))
+        WriteProperty(record, kPositionX, Coordinate(bounds.Left));
+    if (Differs(now.Top, bounds.Top))
+        WriteProperty(record, kPositionY, Coordinate(bounds.Top));
+    if (!Differs(now.Width, bounds.Width) && !Differs(now.Height, bounds.Height))
+        return;
+    for (const auto& [name, value] : {std::pair{kSizeWidth, bounds.Width}, std::pair{kSizeHeight, bounds.Height}}) {
+        const PropertyRecord* written = FindWritten(record, name);
+        if (!written || !IsFloatKind(written->Value.Kind()) || Differs(static_cast<float>(written->Value.AsFloat()), value))
+            WriteProperty(record, name, Coordinate(value));
+    }
+    WriteProperty(record, kPlatformDefault, StreamValue::Boolean(false));
+}
+
+// The children placed by their anchors for the container's new client size, as the library's
+// pass does: each from the rules captured at the size the description was read at, a negative
+// extent clamped as the control clamps it, and a panel's children at the panel's new size.
+void PlaceChildren(ObjectRecord& container, TPointF originalSize, TPointF size)
+{
+    for (ObjectRecord& child : container.Children) {
+        const std::unique_ptr<TControl> control = ReadControl(child);
+        if (!control)
+            continue;
+        const TRectF now = control->BoundsRect();
+        const TAnchors anchors = control->Anchors();
+        TRectF placed =
+            AnchorLayout::Place(anchors, AnchorLayout::CaptureRules(anchors, now), originalSize, now, size);
+        placed.Width = std::max(placed.Width, 0.0f);
+        placed.Height = std::max(placed.Height, 0.0f);
+        WriteBounds(child, now, placed);
+        if (control->AsContainer())
+            PlaceChildren(child, {now.Width, now.Height}, {placed.Width, placed.Height});
+    }
+}
+
+bool NameTaken(const ObjectRecord& record, std::string_view name)
+{
+    return SameText(record.Name, name) ||
+           std::ranges::any_of(record.Children, [&](const ObjectRecord& child) { return NameTaken(child, name); });
+}
+
+void CollectNames(const ObjectRecord& record, std::vector<std::string>& names)
+{
+    names.push_back(record.Name);
+    for (const ObjectRecord& child : record.Children)
+        CollectNames(child, names);
+}
+
+// Drops every property that names one of the components by name (a label's FocusControl).
+void ForgetNamed(ObjectRecord& record, const std::vector<std::string>& names, bool isRoot)
+{
+    if (const TClassInfo* info = ClassOf(record, isRoot)) {
+        std::erase_if(record.Properties, [&](const PropertyRecord& property) {
+            const PropertyEntry* entry = FindProperty(*info, property.Name);
+            return entry && entry->Accepts.Takes == ValueRule::Kind::Identifier &&
+                   property.Value.Kind() == TValueType::vaIdent &&
+                   std::ranges::any_of(names, [&](const std::string& n) { return SameText(n, property.Value.AsIdent()); });
+        });
+    }
+    for (ObjectRecord& child : record.Children)
+        ForgetNamed(child, names, false);
+}
+
+// A value as the description writes it: what follows "Name = " in the printed text.
+std::string ValueText(const StreamValue& value)
+{
+    ObjectRecord holder{.ClassName = "T", .Name = "A"};
+    holder.Properties.push_back({.Name = std::string(kValueProperty), .Value = value});
+    const std::string text = FormTextPrinter::Print(holder);
+    const std::string start = "  " + std::string(kValueProperty) + " = ";
+    const std::size_t from = text.find(start) + start.size();
+    const std::size_t to = text.rfind("\nend\n");
+    return text.substr(from, to - from);
+}
+
+// One value in the description's own syntax, parsed by its parser; the error in words when the
+// input is not exactly one value.
+std::string ParseValue(std::string_view input, StreamValue& value)
+{
+    const std::string text = "object A: T\n  " + std::string(kValueProperty) + " = " + std::string(input) + "\nend\n";
+    ObjectRecord holder;
+    try {
+        holder = FormTextParser::Parse(text);
+    } catch (const EFormTextError& error) {
+        return error.What();
+    }
+    if (holder.Properties.size() != 1 || !holder.Children.empty())
+        return "a property takes one value";
+    value = std::move(holder.Properties.front().Value);
+    return {};
+}
+
+// A string's plain text as the value that its literal in a description gives, kind included.
+StreamValue TextValue(std::string_view text)
+{
+    const StreamValue plain = StreamValue::ByteString(TValueType::vaUTF8String, std::string(text));
+    StreamValue value;
+    ParseValue(StringLiteral::Format(StringLiteral::Decompose(plain)), value);
+    return value;
+}
+
+bool ShowsItsName(const TClassInfo& info)
+{
+    return &info == &TButton::ClassInfoData || &info == &TCheckBox::ClassInfoData || &info == &TLabel::ClassInfoData;
+}
+
+// A Tab stop of a container: a control that takes the focus, or a panel, whose stops come at its place.
+bool IsTabStop(const TClassInfo& info)
+{
+    return ControlClassTakesFocus(info) || info.CanHoldChildren();
+}
+
+std::string FirstProblem(const std::vector<DescriptionProblem>& problems)
+{
+    return problems.empty() ? std::string() : problems.front().Text;
+}
+
+void CollectComponents(const ObjectRecord& container, std::vector<DesignedComponent>& components)
+{
+    for (const ObjectRecord& child : container.Children) {
+        const std::unique_ptr<TControl> control = ReadControl(child);
+        DesignedComponent component;
+        component.Name = child.Name;
+        component.ClassName = child.ClassName;
+        component.Container = container.Name;
+        if (control) {
+            component.Bounds = control->BoundsRect();
+            component.Anchors = control->Anchors();
+            component.TabOrder = control->TabOrder();
+            component.HoldsControls = control->ClassInfo().CanHoldChildren();
+        }
+        components.push_back(std::move(component));
+        CollectComponents(child, components);
+    }
+}
+}
+
+FormDesign::FormDesign()
+{
+    New();
+}
+
+std::vector<DescriptionProblem> FormDesign::Open(std::string_view text)
+{
+    CheckedDescription checked = ParseAndCheck(text, StandardCheckContext());
+    if (checked.Problems.empty()) {
+        try {
+            ObjectStreamReader::Read(ObjectStreamWriter::Write(checked.Tree));
+        } catch (const Exception& error) {
+            checked.Problems.push_back({{}, error.Message()});
+        }
+    }
+    if (!checked.Problems.empty())
+        return checked.Problems;
+    FState = {std::move(checked.Tree), std::move(checked.Names)};
+    FUndo.clear();
+    FRedo.clear();
+    return {};
+}
+
+void FormDesign::New()
+{
+    Open(kNewDescription);
+}
+
+std::string FormDesign::Save() const
+{
+    return FormTextPrinter::Print(FState.Tree);
+}
+
+std::vector<std::uint8_t> FormDesign::Stream() const
+{
+    return ObjectStreamWriter::Write(FState.Tree);
+}
+
+const FormNames& FormDesign::Names() const
+{
+    return FState.Names;
+}
+
+ClientSize FormDesign::DesignSize() const
+{
+    return DesignSizeOf(FState.Tree);
+}
+
+std::vector<DesignedComponent> FormDesign::Components() const
+{
+    const ClientSize size = DesignSize();
+    std::vector<DesignedComponent> components{{
+        .Name = FState.Tree.Name,
+        .ClassName = FState.Tree.ClassName,
+        .Container = {},
+        .Bounds = {0, 0, static_cast<float>(size.Width), static_cast<float>(size.Height)},
+        .HoldsControls = true,
+    }};
+    CollectComponents(FState.Tree, components);
+    return components;
+}
+
+std::vector<DesignedProperty> FormDesign::Properties(std::string_view component) const
+{
+    const Found found = FindComponent(FState.Tree, component);
+    const TClassInfo* info = found.Component ? ClassOf(*found.Component, !found.Container) : nullptr;
+    if (!info)
+        return {};
+    std::vector<const TClassInfo*> lineage;
+    for (const TClassInfo* c = info; c; c = c->Parent)
+        lineage.insert(lineage.begin(), c);
+    std::vector<DesignedProperty> properties;
+    for (const TClassInfo* c : lineage) {
+        if (!c->Properties)
+            continue;
+        for (const PropertyEntry& entry : c->Properties->Entries) {
+            DesignedProperty property;
+            property.Name = entry.Name;
+            property.IsEvent = entry.IsEvent();
+            property.Takes = entry.Accepts.Takes;
+            property.Rule = entry.IsEvent() ? std::string(kEventRule) : DescribeRule(entry.Accepts);
+            if (const PropertyRecord* written = FindWritten(*found.Component, entry.Name)) {
+                property.Written = true;
+                property.Value = IsStringKind(written->Value.Kind()) ? written->Value.AsString()
+                                                                     : ValueText(written->Value);
+            }
+            properties.push_back(std::move(property));
+        }
+    }
+    return properties;
+}
+
+std::string FormDesign::SetBounds(std::string_view component, const TRectF& bounds)
+{
+    ObjectRecord tree = FState.Tree;
+    const Found found = FindComponent(tree, component);
+    if (!found.Component)
+        return "no component is named " + std::string(component);
+    if (!found.Container)
+        return SetDesignSize({static_cast<int>(std::lround(bounds.Width)), static_cast<int>(std::lround(bounds.Height))});
+    const std::unique_ptr<TControl> control = ReadControl(*found.Component);
+    if (!control)
+        return "the class of " + found.Component->Name + " is not one of the library's controls";
+    WriteBounds(*found.Component, control->BoundsRect(), bounds);
+    return Commit(std::move(tree));
+}
+
+std::string FormDesign::SetAnchors(std::string_view component, TAnchors anchors)
+{
+    ObjectRecord tree = FState.Tree;
+    const Found found = FindComponent(tree, component);
+    if (!found.Component)
+        return "no component is named " + std::string(component);
+    if (!found.Container)
+        return "the form has no anchors: its controls have";
+    const PropertyEntry* entry = FindProperty(TControl::ClassInfoData, kAnchors);
+    StreamValue::Names elements;
+    for (std::size_t kind = 0; kind < entry->Accepts.Elements.size(); ++kind)
+        if (anchors.Contains(static_cast<TAnchorKind>(kind)))
+            elements.emplace_back(entry->Accepts.Elements[kind]);
+    WriteProperty(*found.Component, kAnchors, StreamValue::Set(std::move(elements)));
+    return Commit(std::move(tree));
+}
+
+std::string FormDesign::SetProperty(std::string_view component, std::string_view property, std::string_view input)
+{
+    ObjectRecord tree = FState.Tree;
+    const Found found = FindComponent(tree, component);
+    if (!found.Component)
+        return "no component is named " + std::string(component);
+    if (input.empty()) {
+        RemoveProperty(*found.Component, property);
+        return Commit(std::move(tree));
+    }
+    const TClassInfo* info = ClassOf(*found.Component, !found.Container);
+    const PropertyEntry* entry = info ? FindProperty(*info, property) : nullptr;
+    if (!entry)
+        return found.Component->ClassName + " has no property " + std::string(property);
+    StreamValue value;
+    if (!entry->IsEvent() && entry->Accepts.Takes == ValueRule::Kind::Text) {
+        value = TextValue(input);
+    } else if (std::string error = ParseValue(input, value); !error.empty()) {
+        return error;
+    }
+    // Coordinates stay the extended numbers the library's forms write, however they are typed.
+    if (entry->Accepts.Takes == ValueRule::Kind::Single && IsIntegerKind(value.Kind()))
+        value = StreamValue::Extended(Extended80::FromDouble(static_cast<double>(value.IntegerPayload())));
+    WriteProperty(*found.Component, entry->Name, std::move(value));
+    return Commit(std::move(tree));
+}
+
+std::string FormDesign::SetDesignSize(ClientSize size)
+{
+    ObjectRecord tree = FState.Tree;
+    const ClientSize now = DesignSizeOf(tree);
+    if (size.Width != now.Width || !FindWritten(tree, kClientWidth))
+        WriteProperty(tree, kClientWidth, StreamValue::Integer(size.Width));
+    if (size.Height != now.Height || !FindWritten(tree, kClientHeight))
+        WriteProperty(tree, kClientHeight, StreamValue::Integer(size.Height));
+    PlaceChildren(tree, {static_cast<float>(now.Width), static_cast<float>(now.Height)},
+                  {static_cast<float>(size.Width), static_cast<float>(size.Height)});
+    return Commit(std::move(tree));
+}
+
+std::string FormDesign::SetTabOrder(std::string_view component, int position)
+{
+    ObjectRecord tree = FState.Tree;
+    const Found found = FindComponent(tree, component);
+    if (!found.Component)
+        return "no component is named " + std::string(component);
+    const TClassInfo* info = found.Container ? StandardClass(found.Component->ClassName) : nullptr;
+    if (!info || !IsTabStop(*info))
+        return found.Component->Name + " has no place in the Tab order";
+    struct Stop {
+        ObjectRecord* Record;
+        int TabOrder;
+    };
+    std::vector<Stop> stops;
+    for (ObjectRecord& child : found.Container->Children)
+        if (const TClassInfo* c = StandardClass(child.ClassName); c && IsTabStop(*c))
+            stops.push_back({&child, WrittenInteger(child, kTabOrder, -1)});
+    // The order Tab goes in: by TabOrder, equal ones in child order.
+    std::ranges::stable_sort(stops, {}, &Stop::TabOrder);
+    const auto moved = std::ranges::find(stops, found.Component, &Stop::Record);
+    const Stop stop = *moved;
+    stops.erase(moved);
+    stops.insert(stops.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(stops)), stop);
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        if (stops[i].TabOrder != static_cast<int>(i) || !FindWritten(*stops[i].Record, kTabOrder))
+            WriteProperty(*stops[i].Record, kTabOrder, StreamValue::Integer(static_cast<std::int64_t>(i)));
+    return Commit(std::move(tree));
+}
+
+std::string FormDesign::Add(std::string_view className, std::string_view container, TPointF at, std::string& added)
+{
+    ObjectRecord tree = FState.Tree;
+    ObjectRecord* holder = container.empty() ? &tree : FindComponent(tree, container).Component;
+    if (!holder)
+        return "no component is named " + std::string(container);
+    const TClassInfo* info = StandardClass(className);
+    if (!info)
+        return "unknown class " + std::string(className) + "; the classes known are " +
+               ClassNames(StandardControlClasses());
+    std::string_view stem = info->Name;
+    if (stem.starts_with('T'))
+        stem.remove_prefix(1);
+    std::string name;
+    for (int number = 1; name.empty() || NameTaken(tree, name); ++number)
+        name = std::string(stem) + std::to_string(number);
+
+    ObjectRecord record{.ClassName = std::string(info->Name), .Name = name};
+    WriteProperty(record, kPositionX, Coordinate(at.X));
+    WriteProperty(record, kPositionY, Coordinate(at.Y));
+    if (IsTabStop(*info)) {
+        int next = 0;
+        for (const ObjectRecord& sibling : holder->Children)
+            next = std::max(next, WrittenInteger(sibling, kTabOrder, -1) + 1);
+        WriteProperty(record, kTabOrder, StreamValue::Integer(next));
+    }
+    if (ShowsItsName(*info))
+        WriteProperty(record, kText, TextValue(name));
+    holder->Children.push_back(std::move(record));
+    std::string error = Commit(std::move(tree));
+    if (error.empty())
+        added = name;
+    return error;
+}
+
+std::string FormDesign::Remove(std::string_view component)
+{
+    ObjectRecord tree = FState.Tree;
+    const Found found = FindComponent(tree, component);
+    if (!found.Component)
+        return "no component is named " + std::string(component);
+    if (!found.Container)
+        return "the form itself cannot be removed";
+    std::vector<std::string> names;
+    CollectNames(*found.Component, names);
+    std::erase_if(found.Container->Children, [&](const ObjectRecord& child) { return &child == found.Component; });
+    ForgetNamed(tree, names, true);
+    return Commit(std::move(tree));
+}
+
+bool FormDesign::CanUndo() const
+{
+    return !FUndo.empty();
+}
+
+bool FormDesign::CanRedo() const
+{
+    return !FRedo.empty();
+}
+
+bool FormDesign::Undo()
+{
+    if (FUndo.empty())
+        return false;
+    FRedo.push_back(std::move(FState));
+    FState = std::move(FUndo.back());
+    FUndo.pop_back();
+    return true;
+}
+
+bool FormDesign::Redo()
+{
+    if (FRedo.empty())
+        return false;
+    FUndo.push_back(std::move(FState));
+    FState = std::move(FRedo.back());
+    FRedo.pop_back();
+    return true;
+}
+
+std::string FormDesign::Commit(ObjectRecord changed)
+{
+    // The check runs on the text the design will save, so its places are the saved text's and
+    // what passes here is what formc compiles.
+    CheckedDescription checked;
+    try {
+        checked = ParseAndCheck(FormTextPrinter::Print(changed), StandardCheckContext());
+        if (checked.Problems.empty())
+            ObjectStreamReader::Read(ObjectStreamWriter::Write(checked.Tree));
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    if (!checked.Problems.empty())
+        return FirstProblem(checked.Problems);
+    if (checked.Tree == FState.Tree)
+        return {};
+    FUndo.push_back(std::move(FState));
+    FRedo.clear();
+    FState = {std::move(checked.Tree), std::move(checked.Names)};
+    return {};
+}
