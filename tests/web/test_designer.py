@@ -271,10 +271,11 @@ class DesignerTest(PageTestCase):
         # The corner grip previews a bigger form: the program places every control as its anchors say.
         state = self.state()
         design = state["designSize"]
+        designed = [{**c, "box": c["bounds"]} for c in state["components"]]
         grip = self.rect("#grip")
         self.drag((grip["x"] + 7, grip["y"] + 7), (120, 80))
         self.wait_for_shown([design[0] + 120, design[1] + 80],
-                            anchored_boxes(state["components"], design, (design[0] + 120, design[1] + 80)),
+                            anchored_boxes(designed, design, (design[0] + 120, design[1] + 80)),
                             "the preview by the grip")
         self.assertEqual(self.browser.evaluate("getComputedStyle(document.getElementById('surface')).display"), "none")
         self.click_on("#design-size")
