@@ -240,7 +240,7 @@ TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
     EXPECT_EQ(names, (std::vector<std::string>{"Position.X", "Position.Y", "Size.Width", "Size.Height",
                                                "Size.PlatformDefault", "TabOrder", "Text", "Anchors",
                                                "Touch.InteractiveGestures", "FocusControl"}));
-    EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8.000000000000000000", true, false, Kind::Single,
+    EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8", true, false, Kind::Single,
                                           "a finite number within single precision"}));
     EXPECT_EQ(label[2], (DesignedProperty{"Size.Width", "", false, false, Kind::Single,
                                           "a finite number within single precision"}));
@@ -275,8 +275,8 @@ TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
         {"OkButton", "Anchors", "[akLeft, akBottom]", "", "[akLeft, akBottom]"},
         {"OkButton", "OnClick", "Clicked", "", "Clicked"},
         {"OkButton", "OnClick", "nil", "", "nil"},
-        {"OkButton", "Position.X", "12", "", "12.000000000000000000"},
-        {"OkButton", "Position.X", "12.5", "", "12.500000000000000000"},
+        {"OkButton", "Position.X", "12", "", "12"},
+        {"OkButton", "Position.X", "12.5", "", "12.5"},
         {"Layout", "ClientWidth", "500", "", "500"},
         {"Layout", "OnCreate", "FormCreate", "", "FormCreate"},
         {"NameLabel", "FocusControl", "OkButton", "", "OkButton"},
@@ -289,7 +289,7 @@ TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
         {"OkButton", "Anchors", "[akLeft, akFar]",
          "Anchors takes a subset of [akLeft, akTop, akRight, akBottom], not a set with akFar", "[akRight, akBottom]"},
         {"OkButton", "Position.X", "1e40", "Position.X takes a finite number within single precision, not 1e+40",
-         "312.000000000000000000"},
+         "312"},
         {"OkButton", "OnClick", "class", "a method of TLayout cannot be named class", "OkButtonClick"},
         {"Layout", "OnCreate", "okbuttonclick",
          "OkButton.OnClick names OkButtonClick, which line 5 spells okbuttonclick",
@@ -314,6 +314,11 @@ TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
         else
             EXPECT_EQ(design.Save(), before);
     }
+    // The field shows a coordinate without its trailing zeros; the text keeps the extended number
+    // that the library's forms write, however it was typed.
+    FormDesign design = Opened(kLayoutForm);
+    ASSERT_EQ(design.SetProperty("OkButton", "Position.X", "12"), "");
+    EXPECT_NE(design.Save().find("    Position.X = 12.000000000000000000\n"), std::string::npos) << design.Save();
 }
 
 TEST(FormDesign, TakesAStringPropertysInputAsItsPlainText)
@@ -378,12 +383,12 @@ TEST(FormDesign, SizingTheDesignRewritesOnlyWhatChanges)
     ASSERT_EQ(design.SetDesignSize({400, 340}), "");
     const std::string saved = design.Save();
     // The label and the edit keep their top edge; the bottom-anchored button moves down only.
-    EXPECT_EQ(ValueOf(design, "NameEdit", "Position.Y"), "8.000000000000000000");
-    EXPECT_EQ(ValueOf(design, "OkButton", "Position.Y"), "310.000000000000000000");
+    EXPECT_EQ(ValueOf(design, "NameEdit", "Position.Y"), "8");
+    EXPECT_EQ(ValueOf(design, "OkButton", "Position.Y"), "310");
     EXPECT_EQ(ValueOf(design, "OkButton", "Size.Width"), "(unwritten)");
-    EXPECT_EQ(ValueOf(design, "Box", "Size.Height"), "240.000000000000000000");
-    EXPECT_EQ(ValueOf(design, "Corner", "Position.Y"), "208.000000000000000000");
-    EXPECT_EQ(ValueOf(design, "Corner", "Position.X"), "210.000000000000000000");
+    EXPECT_EQ(ValueOf(design, "Box", "Size.Height"), "240");
+    EXPECT_EQ(ValueOf(design, "Corner", "Position.Y"), "208");
+    EXPECT_EQ(ValueOf(design, "Corner", "Position.X"), "210");
     EXPECT_NE(saved.find("  ClientWidth = 400\n"), std::string::npos);
 
     // A value that stays is kept as written, kind included, and an unwritten one stays unwritten.
@@ -440,8 +445,8 @@ TEST(FormDesign, SetBoundsWritesThePositionAndASizeThatTheDefaultCannotReset)
     EXPECT_EQ(design.Save(), saved);
     // Moving only writes no size.
     ASSERT_EQ(design.SetBounds("Edit1", {250, 8, 185, 22}), "");
-    EXPECT_EQ(ValueOf(design, "Edit1", "Position.X"), "250.000000000000000000");
-    EXPECT_EQ(ValueOf(design, "Edit1", "Size.Width"), "185.000000000000000000");
+    EXPECT_EQ(ValueOf(design, "Edit1", "Position.X"), "250");
+    EXPECT_EQ(ValueOf(design, "Edit1", "Size.Width"), "185");
     ExpectCompiles(design);
 }
 

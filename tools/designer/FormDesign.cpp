@@ -245,6 +245,23 @@ std::string ValueText(const StreamValue& value)
     return text.substr(from, to - from);
 }
 
+// A value as its field shows it: a string's plain text; a decimal without the zeros that the
+// description writes after it ("8" for 8.000000000000000000), which reads back as the same value.
+std::string FieldText(const StreamValue& value)
+{
+    if (IsStringKind(value.Kind()))
+        return value.AsString();
+    std::string text = ValueText(value);
+    const bool plainDecimal = IsFloatKind(value.Kind()) && text.find('.') != std::string::npos &&
+                              text.find_first_not_of("-0123456789.") == std::string::npos;
+    if (plainDecimal) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
 // One value in the description's own syntax, parsed by its parser; the error in words when the
 // input is not exactly one value.
 std::string ParseValue(std::string_view input, StreamValue& value)
@@ -394,8 +411,7 @@ std::vector<DesignedProperty> FormDesign::Properties(std::string_view component)
             property.Rule = entry.IsEvent() ? std::string(kEventRule) : DescribeRule(entry.Accepts);
             if (const PropertyRecord* written = FindWritten(*found.Component, entry.Name)) {
                 property.Written = true;
-                property.Value = IsStringKind(written->Value.Kind()) ? written->Value.AsString()
-                                                                     : ValueText(written->Value);
+                property.Value = FieldText(written->Value);
             }
             properties.push_back(std::move(property));
         }
