@@ -134,9 +134,14 @@ class DesignerTest(PageTestCase):
         node = self.browser.send("DOM.querySelector", nodeId=root, selector="#open-file")["nodeId"]
         self.browser.send("DOM.setFileInputFiles", files=[path], nodeId=node)
 
-    def open_and_wait(self, path):
+    def drop_file(self, path):
+        data = {"items": [], "files": [path], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.browser.send("Input.dispatchDragEvent", type=kind, x=600, y=300, data=data)
+
+    def open_and_wait(self, path, by_drop=False):
         self.browser.evaluate("document.querySelector('#status').textContent = ''")
-        self.open_file(path)
+        (self.drop_file if by_drop else self.open_file)(path)
         wait_until(self.browser, f"document.querySelector('#status').textContent === 'Opened {os.path.basename(path)}.'",
                    what="the opened file")
 
@@ -298,9 +303,9 @@ class DesignerTest(PageTestCase):
                 self.preview_typed(*size)
                 self.wait_for_shown(list(size), anchored_boxes(components, design, size), f"the form at {size}")
 
-    def test_unit1_opened_and_saved_unchanged_compiles_as_it_did(self):
+    def test_unit1_dropped_on_the_page_and_saved_unchanged_compiles_as_it_did(self):
         expected = self.formc("print", self.compile_source()).stdout
-        self.open_and_wait(UNIT1)
+        self.open_and_wait(UNIT1, by_drop=True)
         path, text = self.save("Unit1.form")
         self.assertEqual(text, expected)
         self.assertEqual(os.path.getsize(self.compile(path)), 771)
