@@ -458,6 +458,11 @@ TEST(FormDesign, TheFormsBoundsAreItsDesignSize)
     ASSERT_EQ(viaSize.SetDesignSize({500, 350}), "");
     EXPECT_EQ(viaBounds.Save(), viaSize.Save());
     EXPECT_EQ(viaBounds.DesignSize(), (ClientSize{500, 350}));
+    // The client size typed in the form's properties is the design size too.
+    FormDesign viaProperties = Opened(kLayoutForm);
+    ASSERT_EQ(viaProperties.SetProperty("Layout", "ClientWidth", "500"), "");
+    ASSERT_EQ(viaProperties.SetProperty("Layout", "ClientHeight", "350"), "");
+    EXPECT_EQ(viaProperties.Save(), viaSize.Save());
 }
 
 TEST(FormDesign, SetAnchorsWritesTheLibrarysSet)

@@ -472,6 +472,13 @@ std::string FormDesign::SetProperty(std::string_view component, std::string_view
     } else if (std::string error = ParseValue(input, value); !error.empty()) {
         return error;
     }
+    // The form's client size is its design size: the controls follow it as their anchors say.
+    const bool designSize = !found.Container && (entry->Name == kClientWidth || entry->Name == kClientHeight);
+    if (designSize && entry->Accepts.Admits(value)) {
+        ClientSize size = DesignSizeOf(tree);
+        (entry->Name == kClientWidth ? size.Width : size.Height) = static_cast<int>(value.IntegerPayload());
+        return SetDesignSize(size);
+    }
     // Coordinates stay the extended numbers the library's forms write, however they are typed.
     if (entry->Accepts.Takes == ValueRule::Kind::Single && IsIntegerKind(value.Kind()))
         value = StreamValue::Extended(Extended80::FromDouble(static_cast<double>(value.IntegerPayload())));
