@@ -79,7 +79,8 @@ public:
     std::string SetBounds(std::string_view component, const TRectF& bounds);
     std::string SetAnchors(std::string_view component, TAnchors anchors);
     // input: a string property's plain text; any other property's value as the description writes
-    // it; empty removes the property from the description.
+    // it; empty removes the property from the description. The form's ClientWidth and ClientHeight
+    // size the design as SetDesignSize does.
     std::string SetProperty(std::string_view component, std::string_view property, std::string_view input);
     // Sizes the form's client area; the controls move and size as their anchors say, as the program
     // places them at run time. Only the values that change are written again.
