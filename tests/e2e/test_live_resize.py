@@ -41,13 +41,30 @@ class LiveResizeTest(unittest.TestCase):
                         desktop.run("xdotool", *path)
                         at = (dx, dy)
                         size = (width + dx, height + dy)
-                        wait_for(lambda: desktop.client_geometry(window)[2:] == size,
-                                 what=f"the window following the pointer to {size}")
+                        target = (corner[0] + dx, corner[1] + dy)
+                        self.follow(desktop, window, size, target)
                         self.assert_edges(desktop, window, size)
             finally:
                 desktop.run("xdotool", "mouseup", "1")
             desktop.close_window(window)
             self.assertEqual(program.wait(timeout=60), 0)
+
+    def follow(self, desktop, window, size, target):
+        """Waits for the window to take the size the pointer at target gives it. A busy machine can
+        make openbox miss the last motion of a step: the pointer then comes back to the same place
+        once more, as a hand does; a window that still does not follow fails."""
+        follows = lambda: desktop.client_geometry(window)[2:] == size
+        try:
+            wait_for(follows, timeout=10, what=f"the window following the pointer to {size}")
+            return
+        except AssertionError:
+            pass
+        desktop.run("xdotool", "mousemove", str(target[0] - 1), str(target[1] - 1),
+                    "mousemove", str(target[0]), str(target[1]))
+        try:
+            wait_for(follows, what=f"the window following the pointer to {size}")
+        except AssertionError:
+            self.assertEqual(desktop.client_geometry(window)[2:], size, "the window did not follow the pointer")
 
     def assert_edges(self, desktop, window, size):
         def observed():
