@@ -13,6 +13,12 @@ TComponent::TComponent(TComponent* Owner) : FOwner(Owner)
         FOwner->FComponents.push_back(this);
 }
 
+void TComponent::DestroyComponents()
+{
+    while (!FComponents.empty())
+        delete FComponents.front();
+}
+
 TComponent::~TComponent()
 {
     FDestroying = true;

@@ -18,6 +18,9 @@ class TComponent : public TObject {
     TComponent* Owner() const noexcept { return FOwner; }
     std::span<TComponent* const> Components() const noexcept { return FComponents; }
     TComponent* FindComponent(std::string_view name) const noexcept;
+    // Frees the owned components now, the earliest inserted first; each leaves its owner as its
+    // own destruction does (the owner's field of its name no longer refers to it).
+    void DestroyComponents();
 
     const std::string& Name() const noexcept { return FName; }
     // Renames the component; the owner's published field of the new name then refers to it,

@@ -246,6 +246,5 @@ void TApplication::FormDestroyed(const TForm& form) noexcept
 void TApplication::DestroyOwnedComponents()
 {
     FActiveForm = nullptr;
-    while (!Components().empty())
-        delete Components().front();
+    DestroyComponents();
 }

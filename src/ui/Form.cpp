@@ -110,8 +110,7 @@ TForm::~TForm()
     if (Application)
         Application->FormDestroyed(*this);
     // The controls' peers live in the window, so the controls go first.
-    while (!Components().empty())
-        delete Components().front();
+    DestroyComponents();
     ReleaseChildren();
 }
 

@@ -71,7 +71,7 @@ void TPreviewForm::ShowDescription(const std::string& text)
         ShowProblems(lines);
         return;
     }
-    RemoveComponents();
+    DestroyComponents();
     FClass = std::make_unique<DescribedClass>(checked.Names);
     // A caption the description leaves out is the bare form's.
     SetCaption("");
@@ -80,7 +80,7 @@ void TPreviewForm::ShowDescription(const std::string& text)
 
 void TPreviewForm::ShowProblems(const std::string& lines)
 {
-    RemoveComponents();
+    DestroyComponents();
     FClass.reset();
     SetCaption(FFile.filename().string() + " has errors");
     if (ClientWidth() < 1 || ClientHeight() < 1) {
@@ -92,12 +92,6 @@ void TPreviewForm::ShowProblems(const std::string& lines)
     problems->SetBounds(0, 0, static_cast<float>(ClientWidth()), static_cast<float>(ClientHeight()));
     problems->SetAnchors(TAnchors::Default().Include(akRight).Include(akBottom));
     problems->SetText(lines);
-}
-
-void TPreviewForm::RemoveComponents()
-{
-    while (!Components().empty())
-        delete Components().front();
 }
 
 void TPreviewForm::WatchFile(std::stop_token stop, std::optional<FileStamp> seen)

@@ -46,7 +46,6 @@ public:
 private:
     void ShowDescription(const std::string& text);
     void ShowProblems(const std::string& lines);
-    void RemoveComponents();
     void WatchFile(std::stop_token stop, std::optional<FileStamp> seen);
 
     const std::filesystem::path FFile;

@@ -19,7 +19,7 @@ const TClassInfo& TDesignerForm::ClassInfo() const noexcept
 
 void TDesignerForm::ShowDesign(const FormDesign& design)
 {
-    RemoveComponents();
+    DestroyComponents();
     FClass = std::make_unique<DescribedClass>(design.Names());
     // A caption the design leaves out is the bare form's.
     SetCaption("");
@@ -33,10 +33,4 @@ void TDesignerForm::ShowDesign(const FormDesign& design)
     SetClientWidth(shown.Width);
     SetClientHeight(shown.Height);
     LayoutChildren(shown.Width, shown.Height);
-}
-
-void TDesignerForm::RemoveComponents()
-{
-    while (!Components().empty())
-        delete Components().front();
 }

@@ -27,7 +27,5 @@ public:
     void ShowDesign(const FormDesign& design);
 
 private:
-    void RemoveComponents();
-
     std::unique_ptr<DescribedClass> FClass;
 };
