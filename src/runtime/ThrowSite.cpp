@@ -38,25 +38,31 @@ const void* ThrownObject(const std::exception_ptr& exception) noexcept
     return object;
 }
 
+// The object is being destroyed: drops its record, then runs its own destructor if it has one.
+THROWN_OBJECT_DESTRUCTOR_BEGIN
+void THROWN_OBJECT_DESTRUCTOR DestroyRecordedObject(void* object)
+{
+    ThrownDestructor destroy = nullptr;
+    {
+        const std::lock_guard lock(sitesLock);
+        if (ThrowSite* site = Find(object))
+            destroy = std::exchange(*site, {}).Destroy;
+    }
+    if (destroy)
+        destroy(object);
+}
+THROWN_OBJECT_DESTRUCTOR_END
+
 } // namespace
 
-bool RecordThrowSite(const void* object, const void* address, ThrownDestructor destroy) noexcept
+ThrownDestructor RecordThrowSite(const void* object, const void* address, ThrownDestructor destroy) noexcept
 {
     const std::lock_guard lock(sitesLock);
     ThrowSite* free = Find(nullptr);
     if (!free)
-        return false;
+        return destroy;
     *free = {object, address, destroy};
-    return true;
-}
-
-ThrownDestructor ForgetThrowSite(const void* object) noexcept
-{
-    const std::lock_guard lock(sitesLock);
-    ThrowSite* site = Find(object);
-    if (!site)
-        return nullptr;
-    return std::exchange(*site, {}).Destroy;
+    return &DestroyRecordedObject;
 }
 
 const void* CurrentThrowSite() noexcept

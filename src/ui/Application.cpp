@@ -216,7 +216,7 @@ void TApplication::HandleException(TObject* Sender)
 void TApplication::ShowGenericReport(const void* address)
 {
     FPlatform.Dialogs().ShowMessageBox(
-        "Application Error", ApplicationErrorText(CurrentExceptionClassName(), FPlatform.ModuleName(), address,
+        "Application Error", ApplicationErrorText(CurrentExceptionClassName(), FPlatform.ModuleName(address), address,
                                                   CurrentStandardExceptionText()),
         DialogIcon::Error, nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,11 @@ void TThrowingForm::FormCreate(TObject* Sender)
     case Failure::ForeignObjectInClickHandler:
         TForm1::FormCreate(Sender);
         Button1->OnClick = [](TObject*) { ThrowForeignObject(); };
+        return;
+    case Failure::CppRuntimeThrowInClickHandler:
+        TForm1::FormCreate(Sender);
+        // Raised inside the shared C++ runtime, not in the program.
+        Button1->OnClick = [](TObject*) { static_cast<void>(std::vector<int>().at(0)); };
         return;
     case Failure::InChangeHandlers:
         TForm1::FormCreate(Sender);

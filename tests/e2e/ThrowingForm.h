@@ -10,7 +10,14 @@
 class TThrowingForm : public TForm1 {
     DECLARE_CLASS_INFO(TThrowingForm, TForm1)
 
-    enum class Failure { InFormCreate, InClickHandler, ForeignObjectInClickHandler, InChangeHandlers, None };
+    enum class Failure {
+        InFormCreate,
+        InClickHandler,
+        ForeignObjectInClickHandler,
+        CppRuntimeThrowInClickHandler,
+        InChangeHandlers,
+        None
+    };
 
     explicit TThrowingForm(TComponent* Owner);
 

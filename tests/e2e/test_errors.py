@@ -1,5 +1,7 @@
 """The error reports on the real toolkit, with a form that fails on purpose: in FormCreate (box,
-no main window, exit code 0 after OK) and in a click handler (box, window still usable)."""
+no main window, exit code 0 after OK) and in a click handler (box, window still usable), also with
+objects that are no Exception, raised in the program and inside the shared C++ runtime (the generic
+report, naming the module and the address where each was raised)."""
 
 import os
 import re
@@ -26,6 +28,23 @@ def function_range(pid, program, name):
             start = base + int(value, 16)
             return start, start + int(size, 16)
     raise AssertionError(f"{name} is not among the symbols of {path}")
+
+
+def mapped_code(pid, file_name):
+    """The lowest and highest address of the executable mappings of the file named `file_name` (the
+    name the loader opened, which may be a link to the mapped file) in the running program."""
+    def is_named(path):
+        return os.path.realpath(os.path.join(os.path.dirname(path), file_name)) == os.path.realpath(path)
+
+    ranges = []
+    with open(f"/proc/{pid}/maps") as maps:
+        for fields in map(str.split, maps):
+            if len(fields) >= 6 and "x" in fields[1] and fields[5].startswith("/") and is_named(fields[5]):
+                low, high = fields[0].split("-")
+                ranges.append((int(low, 16), int(high, 16)))
+    if not ranges:
+        raise AssertionError(f"{file_name} has no code mapped in process {pid}")
+    return min(low for low, _ in ranges), max(high for _, high in ranges)
 
 
 class ErrorReportTest(unittest.TestCase):
@@ -83,12 +102,25 @@ class ErrorReportTest(unittest.TestCase):
         self.desktop.close_window(window)
         self.assertEqual(program.wait(timeout=60), 0)
 
-    def test_foreign_object_gets_the_generic_report(self):
-        program = self.desktop.start(PROGRAM, "foreign")
+    def generic_report_of_a_press(self, failure, check_report):
+        """Starts the program with `failure` planted in the button's handler, presses the button and
+        gives the generic report's lines to `check_report`; after the report the program goes on and
+        ends with 0 when closed."""
+        program = self.desktop.start(PROGRAM, failure)
         window = self.desktop.find_window(TITLE)
         self.desktop.activate(window)
         self.press_button()
         labels, _ = self.box_text("Application Error")
+        check_report(program, labels)
+        self.dismiss("Application Error")
+        self.assertIsNone(program.poll())
+        self.desktop.close_window(window)
+        self.assertEqual(program.wait(timeout=60), 0)
+
+    def test_foreign_object_gets_the_generic_report(self):
+        self.generic_report_of_a_press("foreign", self.check_report_of_the_programs_throw)
+
+    def check_report_of_the_programs_throw(self, program, labels):
         sentence = f"Exception std::runtime_error in module {APPLICATION} at "
         self.assertTrue(any(label.startswith(sentence) for label in labels), labels)
         # The address is where the object was raised, inside the function that threw it.
@@ -97,10 +129,19 @@ class ErrorReportTest(unittest.TestCase):
         self.assertTrue(start <= address < end, f"{address:#x} outside ThrowForeignObject at {start:#x}-{end:#x}")
         # A standard exception's own text follows the sentence.
         self.assertIn("not an Exception", "\n".join(labels))
-        self.dismiss("Application Error")
-        self.assertIsNone(program.poll())
-        self.desktop.close_window(window)
-        self.assertEqual(program.wait(timeout=60), 0)
+
+    def test_a_throw_inside_the_cpp_runtime_names_its_library(self):
+        self.generic_report_of_a_press("at", self.check_report_of_the_runtimes_throw)
+
+    def check_report_of_the_runtimes_throw(self, program, labels):
+        text = "\n".join(labels)
+        found = re.search(r"Exception std::out_of_range in module (\S+) at ([0-9A-F]+)\.", text)
+        self.assertIsNotNone(found, labels)
+        module, address = found.group(1), int(found.group(2), 16)
+        self.assertTrue(module.startswith("libstdc++.so"), module)
+        # The address lies in that library's code as the running program has it mapped.
+        start, end = mapped_code(program.pid, module)
+        self.assertTrue(start <= address < end, f"{address:#x} outside {module} at {start:#x}-{end:#x}")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-// The program with a failing form: argv[1] picks the failure (create, click, foreign, change); after
+// The program with a failing form: argv[1] picks the failure (create, click, foreign, at, change); after
 // change, argv[2] and argv[3] are the texts the form starts its memo and edit with. With second, no
 // failure: the main form's button shows a second form captioned argv[2], whose button closes it.
 #include "ThrowingForm.h"
@@ -23,6 +23,8 @@ TThrowingForm::Failure FailureNamed(std::string_view name)
         return TThrowingForm::Failure::InClickHandler;
     if (name == "foreign")
         return TThrowingForm::Failure::ForeignObjectInClickHandler;
+    if (name == "at")
+        return TThrowingForm::Failure::CppRuntimeThrowInClickHandler;
     if (name == "change")
         return TThrowingForm::Failure::InChangeHandlers;
     if (name == "second")

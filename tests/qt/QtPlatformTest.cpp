@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -431,7 +432,12 @@ TEST_F(QtPlatformTest, ResourcesAreFoundIgnoringCaseAndModuleIsTheFileName)
     }
     for (const char* name : {"TFORM", "TFORM12", ""})
         EXPECT_FALSE(platform.FindDataResource(name).has_value()) << name;
-    EXPECT_EQ(platform.ModuleName(), "qt_platform_test");
+    // The module is the one whose code holds the address.
+    static const int inProgram = 0;
+    EXPECT_EQ(platform.ModuleName(&inProgram), "qt_platform_test");
+    EXPECT_EQ(platform.ModuleName(nullptr), "qt_platform_test");
+    const auto inCppRuntime = reinterpret_cast<const void*>(&std::terminate);
+    EXPECT_EQ(platform.ModuleName(inCppRuntime).rfind("libstdc++.so", 0), 0u) << platform.ModuleName(inCppRuntime);
 }
 
 // The memo, button and edit, with a label, a check box, a list box and a panel holding two buttons

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Outside the anonymous namespace, so that they are in the dynamic symbol table for dladdr.
@@ -60,32 +62,77 @@ TEST(ThrowSiteTest, NamesAnAddressInsideTheRaisingFunction)
     }
 }
 
-// A throw inside the shared C++ runtime passes no hook. Its report must not take the address of an
-// earlier throw of the same type: neither of one still being handled, nor of one whose freed memory
-// the new object now takes.
-const void* SiteOfAMissedThrow()
+// The file name of the loaded object whose code (an executable segment) holds the address; empty
+// when none does.
+std::string ModuleWhoseCodeHolds(const void* address)
 {
-    const std::vector<int> empty;
+    struct Search {
+        std::uintptr_t Address;
+        std::string Module;
+    } search{reinterpret_cast<std::uintptr_t>(address), {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& wanted = *static_cast<Search*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) && wanted.Address >= start &&
+                    wanted.Address < start + segment.p_memsz) {
+                    const std::string path = info->dlpi_name;
+                    wanted.Module = path.substr(path.find_last_of('/') + 1);
+                    return 1;
+                }
+            }
+            return 0;
+        },
+        &search);
+    return search.Module;
+}
+
+template <typename Caught>
+const void* SiteOf(void (*raise)())
+{
     try {
-        static_cast<void>(empty.at(0));
-    } catch (const std::out_of_range&) {
+        raise();
+    } catch (const Caught&) {
         return CurrentThrowSite();
     }
-    ADD_FAILURE() << "at() did not throw";
+    ADD_FAILURE() << "nothing was thrown";
     return nullptr;
 }
 
-TEST(ThrowSiteTest, AThrowTheHookMissedHasNoSite)
+// The shared C++ runtime's own throws have their site too: in the runtime's code that raised them,
+// not in the program that called it.
+TEST(ThrowSiteTest, TheSharedCppRuntimesThrowsAreRecordedInsideIt)
 {
-    try {
-        RaiseOutOfRange();
-    } catch (const std::out_of_range&) {
-        ASSERT_NE(CurrentThrowSite(), nullptr);
-        EXPECT_EQ(SiteOfAMissedThrow(), nullptr) << "inside the handler of an earlier throw";
-        EXPECT_NE(CurrentThrowSite(), nullptr) << "the earlier throw, handled again";
+    const void* atSite = SiteOf<std::out_of_range>([] { static_cast<void>(std::vector<int>().at(0)); });
+    const void* stoiSite = SiteOf<std::invalid_argument>([] { static_cast<void>(std::stoi("no number")); });
+    for (const auto& [call, site] : {std::pair{"vector::at", atSite}, std::pair{"stoi", stoiSite}}) {
+        SCOPED_TRACE(call);
+        ASSERT_NE(site, nullptr);
+        const std::string module = ModuleWhoseCodeHolds(site);
+        EXPECT_EQ(module.rfind("libstdc++.so", 0), 0u) << "the site lies in '" << module << "'";
     }
-    EXPECT_EQ(SiteOfAMissedThrow(), nullptr) << "after the handler of an earlier throw";
-    EXPECT_EQ(CurrentThrowSite(), nullptr) << "outside any handler";
+}
+
+// With every record taken by exceptions kept alive, a further throw has no site: its report must
+// not take the address of another one, and the records come back as the kept ones are freed.
+TEST(ThrowSiteTest, AThrowBeyondTheRecordsHasNoSite)
+{
+    std::vector<std::exception_ptr> kept;
+    for (;;) {
+        try {
+            RaiseInt();
+        } catch (...) {
+            if (!CurrentThrowSite())
+                break;
+            kept.push_back(std::current_exception());
+        }
+        ASSERT_LT(kept.size(), 1000u) << "every throw found a free record";
+    }
+    EXPECT_FALSE(kept.empty());
+    kept.clear();
+    EXPECT_NE(SiteOf<int>(&RaiseInt), nullptr);
 }
 
 // A handler may keep the exception and rethrow it later, as the event loop does with what a

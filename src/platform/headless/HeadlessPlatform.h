@@ -26,7 +26,8 @@ public:
     EventLoop& Loop() override { return loop_; }
     DialogService& Dialogs() override { return dialogs_; }
     std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) override;
-    std::string ModuleName() const override { return moduleName_; }
+    // The simulated program is one module.
+    std::string ModuleName(const void* /*address*/) const override { return moduleName_; }
 
     HeadlessEventLoop& Queue() noexcept { return loop_; }
     HeadlessDialogs& Boxes() noexcept { return dialogs_; }

@@ -10,6 +10,9 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace {
 
 // The program embeds its icon sizes here (see src/app/qt).
@@ -69,7 +72,12 @@ std::optional<std::span<const std::uint8_t>> QtPlatform::FindDataResource(std::s
     return FindDataResourceIn(embedded_, name);
 }
 
-std::string QtPlatform::ModuleName() const
+std::string QtPlatform::ModuleName(const void* address) const
 {
+    Dl_info info{};
+    link_map* module = nullptr;
+    // The executable's own entry has an empty name; its file is the application's.
+    if (dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) && module && module->l_name[0])
+        return QFileInfo(QString::fromLocal8Bit(module->l_name)).fileName().toStdString();
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
 }

@@ -288,7 +288,7 @@ public:
     {
         return FindDataResourceIn(embedded_, name);
     }
-    std::string ModuleName() const override { return {}; }
+    std::string ModuleName(const void* /*address*/) const override { return {}; }
 
 private:
     std::span<const DataResource> embedded_;

@@ -17,7 +17,8 @@ public:
     EventLoop& Loop() override { return loop_; }
     DialogService& Dialogs() override { return dialogs_; }
     std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) override;
-    std::string ModuleName() const override { return moduleName_; }
+    // One module holds all of the program's code.
+    std::string ModuleName(const void* /*address*/) const override { return moduleName_; }
 
 private:
     std::vector<DataResource> embedded_;

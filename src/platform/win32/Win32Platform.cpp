@@ -67,11 +67,15 @@ std::optional<std::span<const std::uint8_t>> Win32Platform::FindDataResource(std
     return std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(bytes), SizeofResource(module, found));
 }
 
-std::string Win32Platform::ModuleName() const
+std::string Win32Platform::ModuleName(const void* address) const
 {
+    HMODULE module = nullptr;
+    // Without a module that holds the address, the executable's (a null module).
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(address), &module);
     std::wstring path(MAX_PATH, L'\0');
     DWORD length = 0;
-    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+    while ((length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()))) == path.size())
         path.resize(path.size() * 2);
     path.resize(length);
     const std::size_t slash = path.find_last_of(L"\\/");

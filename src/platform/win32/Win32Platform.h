@@ -33,7 +33,7 @@ public:
     EventLoop& Loop() override;
     DialogService& Dialogs() override;
     std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) override;
-    std::string ModuleName() const override;
+    std::string ModuleName(const void* address) const override;
 
     const StartedService& WindowsRuntime() const noexcept { return windowsRuntime_; }
 

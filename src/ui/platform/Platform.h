@@ -69,6 +69,7 @@ public:
     virtual DialogService& Dialogs() = 0;
     // A data resource of the executable by name (compared without regard to case).
     virtual std::optional<std::span<const std::uint8_t>> FindDataResource(std::string_view name) = 0;
-    // The file name, without folder, of the executable module.
-    virtual std::string ModuleName() const = 0;
+    // The file name, without folder, of the module whose code holds the address (a shared library's
+    // when it lies in one), or of the executable when no module is known for it.
+    virtual std::string ModuleName(const void* address) const = 0;
 };
