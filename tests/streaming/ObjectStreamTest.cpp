@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -202,14 +203,31 @@ TEST(ObjectStream, StatedLengthsAreCheckedAgainstTheBytesLeftToTheByte)
         EXPECT_EQ(ReadOutcome(c.Stream), c.Outcome) << c.Name;
 }
 
-TEST(ObjectStream, EveryTruncationOfTheStoredFormIsAReadError)
+TEST(ObjectStream, EveryTruncationOfTheStoredFormIsReportedWhereTheCutFieldStarts)
 {
+    const std::string_view truncations[] = {kUnexpectedEnd, kStringPastEnd, kStringLengthPastEnd, kWideLengthPastEnd,
+                                            kBinaryLengthPastEnd};
     const Bytes whole(TestStoredFormBytes.begin(), TestStoredFormBytes.end());
+    // A cut is reported at the cut, or inside a field where that field starts: where the cut one
+    // byte shorter, which left the same field incomplete, was reported.
+    std::size_t fieldStart = 0;
     for (std::size_t length = 0; length < whole.size(); ++length) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
         const std::string message = ReadOutcome(cut);
-        EXPECT_NE(message.find("Malformed form description at byte"), std::string::npos)
-            << "cut at " << length << ": " << message;
+        if (length < 4) {
+            EXPECT_EQ(message, Malformed(0, "the stream does not start with the signature TPF0"))
+                << "cut at " << length;
+            continue;
+        }
+        const auto reportedAt = [&](std::size_t offset) {
+            return std::ranges::any_of(truncations,
+                                       [&](std::string_view what) { return message == Malformed(offset, what); });
+        };
+        if (reportedAt(length))
+            fieldStart = length;
+        else
+            EXPECT_TRUE(reportedAt(fieldStart)) << "cut at " << length << " inside the field at " << fieldStart << ": "
+                                                << message;
     }
 }
 
