@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -16,15 +17,29 @@ extern const std::span<const std::uint8_t> TestStoredFormBytes;
 namespace {
 using Bytes = std::vector<std::uint8_t>;
 
-std::string ReadError(const Bytes& bytes)
+constexpr std::string_view kReadsBack = "reads and writes back the same bytes";
+
+// The reader's error message, or kReadsBack when the stream reads and its tree writes back to it.
+std::string ReadOutcome(const Bytes& bytes)
 {
     try {
-        ObjectStreamReader::Read(bytes);
+        const Bytes written = ObjectStreamWriter::Write(ObjectStreamReader::Read(bytes));
+        return written == bytes ? std::string(kReadsBack) : "reads, but writes back other bytes";
     } catch (const EReadError& error) {
         return error.Message();
     }
-    return "no error";
 }
+
+std::string Malformed(std::size_t offset, std::string_view what)
+{
+    return MalformedStreamError(offset, what).Message();
+}
+
+constexpr std::string_view kUnexpectedEnd = "unexpected end of the stream";
+constexpr std::string_view kStringPastEnd = "a string that runs past the end of the stream";
+constexpr std::string_view kStringLengthPastEnd = "a string length that runs past the end of the stream";
+constexpr std::string_view kWideLengthPastEnd = "a wide string length that runs past the end of the stream";
+constexpr std::string_view kBinaryLengthPastEnd = "a binary value length that runs past the end of the stream";
 }
 
 TEST(ObjectStream, EveryKindSurvivesBinaryAndTextRoundTrips)
@@ -125,18 +140,94 @@ TEST(ObjectStream, MalformedStreamsNameTheProblemAndItsOffset)
         {"lists nested too deep", deepLists, "nesting deeper than 32 levels"},
     };
     for (const Case& c : cases)
-        EXPECT_NE(ReadError(c.Stream).find(c.Message), std::string::npos)
-            << c.Name << ": got \"" << ReadError(c.Stream) << "\"";
+        EXPECT_NE(ReadOutcome(c.Stream).find(c.Message), std::string::npos)
+            << c.Name << ": got \"" << ReadOutcome(c.Stream) << "\"";
 }
 
-TEST(ObjectStream, EveryTruncationOfTheStoredFormIsAReadError)
+TEST(ObjectStream, StatedLengthsAreCheckedAgainstTheBytesLeftToTheByte)
 {
+    struct Case {
+        const char* Name;
+        Bytes Stream;
+        std::string Outcome;
+    };
+    // Each stream is "TPF0", class T, no name and property P, then the value: its kind at byte 9,
+    // its length (or its fixed-width bytes) from byte 10, and mostly two terminators after it.
+    const Case cases[] = {
+        {"short string, its own bytes", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 6, 2, "ab", 0, 0}),
+         std::string(kReadsBack)},
+        {"short string, every byte left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 6, 4, "ab", 0, 0}),
+         Malformed(15, kUnexpectedEnd)},
+        {"short string, one byte more than left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 6, 5, "ab", 0, 0}),
+         Malformed(11, kStringPastEnd)},
+        {"identifier, every byte left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 7, 4, "ab", 0, 0}),
+         Malformed(10, "an identifier value that is not an identifier")},
+        {"identifier, one byte more than left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 7, 5, "ab", 0, 0}),
+         Malformed(11, kStringPastEnd)},
+        {"set element, one byte more than left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 11, 5, "ab", 0, 0}),
+         Malformed(11, kStringPastEnd)},
+        {"long string, its own bytes", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 12, 2, 0, 0, 0, "ab", 0, 0}),
+         std::string(kReadsBack)},
+        {"long string, every byte left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 12, 4, 0, 0, 0, "ab", 0, 0}),
+         Malformed(18, kUnexpectedEnd)},
+        {"long string, one byte more than left",
+         ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 12, 5, 0, 0, 0, "ab", 0, 0}), Malformed(10, kStringLengthPastEnd)},
+        {"UTF-8 string, its own bytes",
+         ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 20, 2, 0, 0, 0, "\xC3\xA9", 0, 0}), std::string(kReadsBack)},
+        {"UTF-8 string, every byte left",
+         ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 20, 4, 0, 0, 0, "\xC3\xA9", 0, 0}), Malformed(18, kUnexpectedEnd)},
+        {"UTF-8 string, one byte more than left",
+         ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 20, 5, 0, 0, 0, "\xC3\xA9", 0, 0}),
+         Malformed(10, kStringLengthPastEnd)},
+        {"wide string, its own units",
+         ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 18, 2, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}), std::string(kReadsBack)},
+        {"wide string, every byte left",
+         ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 18, 3, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}),
+         Malformed(20, kUnexpectedEnd)},
+        // Five bytes left: three units need one more.
+        {"wide string, one byte more than left",
+         ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 18, 3, 0, 0, 0, 'a', 0, 'b', 0, 0}),
+         Malformed(10, kWideLengthPastEnd)},
+        {"binary value, its own bytes", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 10, 2, 0, 0, 0, 1, 2, 0, 0}),
+         std::string(kReadsBack)},
+        {"binary value, every byte left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 10, 4, 0, 0, 0, 1, 2, 0, 0}),
+         Malformed(18, kUnexpectedEnd)},
+        {"binary value, one byte more than left",
+         ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 10, 5, 0, 0, 0, 1, 2, 0, 0}), Malformed(10, kBinaryLengthPastEnd)},
+        {"four-byte length, three bytes left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 12, 0, 0, 0}),
+         Malformed(10, kUnexpectedEnd)},
+        {"extended value, nine bytes left", ByteBuilder::Of({"TPF0", 1, "T", 0, 1, "P", 5, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         Malformed(10, kUnexpectedEnd)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadOutcome(c.Stream), c.Outcome) << c.Name;
+}
+
+TEST(ObjectStream, EveryTruncationOfTheStoredFormIsReportedWhereTheCutFieldStarts)
+{
+    const std::string_view truncations[] = {kUnexpectedEnd, kStringPastEnd, kStringLengthPastEnd, kWideLengthPastEnd,
+                                            kBinaryLengthPastEnd};
     const Bytes whole(TestStoredFormBytes.begin(), TestStoredFormBytes.end());
+    // A cut is reported at the cut, or inside a field where that field starts: where the cut one
+    // byte shorter, which left the same field incomplete, was reported.
+    std::size_t fieldStart = 0;
     for (std::size_t length = 0; length < whole.size(); ++length) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
-        const std::string message = ReadError(cut);
-        EXPECT_NE(message.find("Malformed form description at byte"), std::string::npos)
-            << "cut at " << length << ": " << message;
+        const std::string message = ReadOutcome(cut);
+        if (length < 4) {
+            EXPECT_EQ(message, Malformed(0, "the stream does not start with the signature TPF0"))
+                << "cut at " << length;
+            continue;
+        }
+        const auto reportedAt = [&](std::size_t offset) {
+            return std::ranges::any_of(truncations,
+                                       [&](std::string_view what) { return message == Malformed(offset, what); });
+        };
+        if (reportedAt(length))
+            fieldStart = length;
+        else
+            EXPECT_TRUE(reportedAt(fieldStart)) << "cut at " << length << " inside the field at " << fieldStart << ": "
+                                                << message;
     }
 }
 
