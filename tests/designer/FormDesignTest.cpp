@@ -301,6 +301,7 @@ TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
         {"NameLabel", "FocusControl", "Nobody", "FocusControl names Nobody, which is no component of TLayout",
          "NameEdit"},
         {"Nobody", "Text", "x", "no component is named Nobody", "(no such property)"},
+        {"OkButton", "Position.X", "-0.0", "", "0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.Component) + "." + std::string(row.Property) + " = " + std::string(row.Input));
@@ -448,6 +449,28 @@ TEST(FormDesign, SetBoundsWritesThePositionAndASizeThatTheDefaultCannotReset)
     EXPECT_EQ(ValueOf(design, "Edit1", "Position.X"), "250");
     EXPECT_EQ(ValueOf(design, "Edit1", "Size.Width"), "185");
     ExpectCompiles(design);
+}
+
+// A move to -0 is a move to 0, saved without its sign.
+TEST(FormDesign, SetBoundsSavesNoNegativeZeroOrNegativeSize)
+{
+    struct Row {
+        TRectF Bounds;
+        std::string_view Error;
+        // What the property panel then shows of Edit1's Position.X and Size.Width.
+        std::string_view X, Width;
+    };
+    const Row rows[] = {
+        {{-0.0f, 8, 185, 22}, "", "0", "185"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.Bounds.Left) + ", " + ::testing::PrintToString(row.Bounds.Width));
+        FormDesign design = Opened(ReadText(kSource / "src/app/Unit1.form"));
+        EXPECT_EQ(design.SetBounds("Edit1", row.Bounds), row.Error);
+        EXPECT_EQ(ValueOf(design, "Edit1", "Position.X"), row.X);
+        EXPECT_EQ(ValueOf(design, "Edit1", "Size.Width"), row.Width);
+        ExpectCompiles(design);
+    }
 }
 
 TEST(FormDesign, TheFormsBoundsAreItsDesignSize)

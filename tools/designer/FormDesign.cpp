@@ -123,10 +123,23 @@ void RemoveProperty(ObjectRecord& record, std::string_view name)
     std::erase_if(record.Properties, [&](const PropertyRecord& p) { return SameText(p.Name, name); });
 }
 
+// Zero without a sign, in the value's own kind: a -0 reads as 0 and should not be saved as "-0".
+StreamValue WithoutNegativeZero(StreamValue value)
+{
+    if (!IsFloatKind(value.Kind()) || value.AsFloat() != 0 || !std::signbit(value.AsFloat()))
+        return value;
+    switch (value.Kind()) {
+    case TValueType::vaSingle: return StreamValue::Single(0);
+    case TValueType::vaDouble: return StreamValue::Double(0);
+    case TValueType::vaDate: return StreamValue::Date(0);
+    default: return StreamValue::Extended(Extended80::FromDouble(0));
+    }
+}
+
 // Coordinates as the library's forms write them: extended numbers.
 StreamValue Coordinate(float value)
 {
-    return StreamValue::Extended(Extended80::FromDouble(value));
+    return WithoutNegativeZero(StreamValue::Extended(Extended80::FromDouble(value)));
 }
 
 // A live control of the record's class with the record's own control properties applied by the
@@ -472,6 +485,7 @@ std::string FormDesign::SetProperty(std::string_view component, std::string_view
     } else if (std::string error = ParseValue(input, value); !error.empty()) {
         return error;
     }
+    value = WithoutNegativeZero(std::move(value));
     // The form's client size is its design size: the controls follow it as their anchors say.
     const bool designSize = !found.Container && (entry->Name == kClientWidth || entry->Name == kClientHeight);
     if (designSize && entry->Accepts.Admits(value)) {
