@@ -40,6 +40,7 @@ public:
     bool Done() const { return FAt >= FBytes.size(); }
     std::uint8_t Byte() { return Done() ? 0 : FBytes[FAt++]; }
     std::size_t Index(std::size_t count) { return Byte() % count; }
+    // High byte first.
     std::int16_t Int16()
     {
         const unsigned high = Byte();
@@ -55,7 +56,7 @@ public:
     // A length byte, then that many bytes as far as they go.
     std::string Text()
     {
-        const std::size_t length = std::min<std::size_t>(Byte(), FBytes.size() - std::min(FAt, FBytes.size()));
+        const std::size_t length = std::min<std::size_t>(Byte(), FBytes.size() - FAt);
         std::string text(reinterpret_cast<const char*>(FBytes.data() + FAt), length);
         FAt += length;
         return text;
@@ -108,7 +109,10 @@ ObjectRecord Compiled(const FormDesign& design)
     return checked.Tree;
 }
 
-// Makes one edit as the page makes it on the chosen component; the refusal in words, empty when made.
+// Makes one edit as the page makes it: a byte picks the component (the form first), the next the
+// edit, then its operands: a property byte and a text (Property), two coordinates (Move, Size, and
+// Add's place, in the picked container), an anchor bits byte, a class byte (Add), two 16-bit sizes
+// (DesignSize) or a signed byte (TabOrder). The refusal in words; empty when the edit was made.
 std::string ApplyEdit(FormDesign& design, EditBytes& in)
 {
     enum Edit : std::uint8_t { Property, Move, Size, Anchors, Add, Remove, Undo, Redo, DesignSize, TabOrder, Count };
