@@ -243,7 +243,7 @@ TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
     EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8", true, false, Kind::Single,
                                           "a finite number within single precision"}));
     EXPECT_EQ(label[2], (DesignedProperty{"Size.Width", "", false, false, Kind::Single,
-                                          "a finite number within single precision"}));
+                                          "a finite number from 0 within single precision"}));
     EXPECT_EQ(label[6], (DesignedProperty{"Text", "&Name", true, false, Kind::Text, "a string"}));
     EXPECT_EQ(label[9], (DesignedProperty{"FocusControl", "NameEdit", true, false, Kind::Identifier,
                                           "the name of a control of the form that takes the focus"}));
@@ -301,6 +301,11 @@ TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
         {"NameLabel", "FocusControl", "Nobody", "FocusControl names Nobody, which is no component of TLayout",
          "NameEdit"},
         {"Nobody", "Text", "x", "no component is named Nobody", "(no such property)"},
+        {"OkButton", "Position.X", "-0.0", "", "0"},
+        {"OkButton", "Size.Width", "-10", "Size.Width takes a finite number from 0 within single precision, not -10",
+         "(unwritten)"},
+        {"Inner", "Size.Height", "-0.5", "Size.Height takes a finite number from 0 within single precision, not -0.5",
+         "150"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.Component) + "." + std::string(row.Property) + " = " + std::string(row.Input));
@@ -448,6 +453,31 @@ TEST(FormDesign, SetBoundsWritesThePositionAndASizeThatTheDefaultCannotReset)
     EXPECT_EQ(ValueOf(design, "Edit1", "Position.X"), "250");
     EXPECT_EQ(ValueOf(design, "Edit1", "Size.Width"), "185");
     ExpectCompiles(design);
+}
+
+// A drag past the opposite edge leaves the control empty, as the library reads a negative size,
+// and a move to -0 is a move to 0: neither is saved with its sign.
+TEST(FormDesign, SetBoundsSavesNoNegativeZeroOrNegativeSize)
+{
+    struct Row {
+        TRectF Bounds;
+        std::string_view Error;
+        // What the property panel then shows of Edit1's Position.X and Size.Width.
+        std::string_view X, Width;
+    };
+    const Row rows[] = {
+        {{-0.0f, 8, 185, 22}, "", "0", "185"},
+        {{256, 8, -10, 22}, "", "256", "0"},
+        {{256, 8, -INFINITY, 22}, "Size.Width takes a finite number within single precision, not -inf", "256", "185"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.Bounds.Left) + ", " + ::testing::PrintToString(row.Bounds.Width));
+        FormDesign design = Opened(ReadText(kSource / "src/app/Unit1.form"));
+        EXPECT_EQ(design.SetBounds("Edit1", row.Bounds), row.Error);
+        EXPECT_EQ(ValueOf(design, "Edit1", "Position.X"), row.X);
+        EXPECT_EQ(ValueOf(design, "Edit1", "Size.Width"), row.Width);
+        ExpectCompiles(design);
+    }
 }
 
 TEST(FormDesign, TheFormsBoundsAreItsDesignSize)

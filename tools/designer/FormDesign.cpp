@@ -3,6 +3,7 @@
 #include "runtime/Exception.h"
 #include "streaming/FormTextParser.h"
 #include "streaming/FormTextPrinter.h"
+#include "streaming/NumberText.h"
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/ObjectStreamWriter.h"
 #include "streaming/StringLiteral.h"
@@ -40,6 +41,9 @@ constexpr std::string_view kWritingOrder[] = {"Left",     "Top",        "Caption
                                               "ClientWidth", "Anchors", "Position.X", "Position.Y",
                                               "Size.Width",  "Size.Height", "Size.PlatformDefault", "TabOrder",
                                               "Text"};
+
+// What a control's width or height takes: the library draws a negative one empty but would save it.
+constexpr std::string_view kExtentRule = "a finite number from 0 within single precision";
 
 // The property name a value is parsed under, so that the input cannot name one of its own.
 constexpr std::string_view kValueProperty = "Value";
@@ -123,10 +127,42 @@ void RemoveProperty(ObjectRecord& record, std::string_view name)
     std::erase_if(record.Properties, [&](const PropertyRecord& p) { return SameText(p.Name, name); });
 }
 
+// Zero without a sign, in the value's own kind: a -0 reads as 0 and should not be saved as "-0".
+StreamValue WithoutNegativeZero(StreamValue value)
+{
+    if (!IsFloatKind(value.Kind()) || value.AsFloat() != 0 || !std::signbit(value.AsFloat()))
+        return value;
+    switch (value.Kind()) {
+    case TValueType::vaSingle: return StreamValue::Single(0);
+    case TValueType::vaDouble: return StreamValue::Double(0);
+    case TValueType::vaDate: return StreamValue::Date(0);
+    default: return StreamValue::Extended(Extended80::FromDouble(0));
+    }
+}
+
 // Coordinates as the library's forms write them: extended numbers.
 StreamValue Coordinate(float value)
 {
-    return StreamValue::Extended(Extended80::FromDouble(value));
+    return WithoutNegativeZero(StreamValue::Extended(Extended80::FromDouble(value)));
+}
+
+bool IsExtent(std::string_view property)
+{
+    return property == kSizeWidth || property == kSizeHeight;
+}
+
+std::string RuleOf(const PropertyEntry& entry)
+{
+    if (entry.IsEvent())
+        return std::string(kEventRule);
+    return IsExtent(entry.Name) ? std::string(kExtentRule) : DescribeRule(entry.Accepts);
+}
+
+// A size dragged past the opposite edge leaves the control empty, as the library reads a negative
+// one; a value that is no finite number is left for the check to refuse.
+float DraggedExtent(float extent)
+{
+    return std::isfinite(extent) ? std::max(extent, 0.0f) : extent;
 }
 
 // A live control of the record's class with the record's own control properties applied by the
@@ -408,7 +444,7 @@ std::vector<DesignedProperty> FormDesign::Properties(std::string_view component)
             property.Name = entry.Name;
             property.IsEvent = entry.IsEvent();
             property.Takes = entry.Accepts.Takes;
-            property.Rule = entry.IsEvent() ? std::string(kEventRule) : DescribeRule(entry.Accepts);
+            property.Rule = RuleOf(entry);
             if (const PropertyRecord* written = FindWritten(*found.Component, entry.Name)) {
                 property.Written = true;
                 property.Value = FieldText(written->Value);
@@ -431,7 +467,8 @@ std::string FormDesign::SetBounds(std::string_view component, const TRectF& boun
     const std::unique_ptr<TControl> control = ReadControl(*found.Component);
     if (!control)
         return "the class of " + found.Component->Name + " is not one of the library's controls";
-    WriteBounds(*found.Component, control->BoundsRect(), bounds);
+    WriteBounds(*found.Component, control->BoundsRect(),
+                {bounds.Left, bounds.Top, DraggedExtent(bounds.Width), DraggedExtent(bounds.Height)});
     return Commit(std::move(tree));
 }
 
@@ -472,6 +509,11 @@ std::string FormDesign::SetProperty(std::string_view component, std::string_view
     } else if (std::string error = ParseValue(input, value); !error.empty()) {
         return error;
     }
+    value = WithoutNegativeZero(std::move(value));
+    const bool number = IsIntegerKind(value.Kind()) || IsFloatKind(value.Kind());
+    if (IsExtent(entry->Name) && number && value.AsFloat() < 0)
+        return std::string(entry->Name) + " takes " + std::string(kExtentRule) + ", not " +
+               NumberText::Shortest(value.AsFloat());
     // The form's client size is its design size: the controls follow it as their anchors say.
     const bool designSize = !found.Container && (entry->Name == kClientWidth || entry->Name == kClientHeight);
     if (designSize && entry->Accepts.Admits(value)) {

@@ -75,12 +75,14 @@ public:
     std::vector<DesignedProperty> Properties(std::string_view component) const;
 
     // A control's position, and its size when that changes (with PlatformDefault off, so that the
-    // size read is the one written); the form's bounds size the design (SetDesignSize).
+    // size read is the one written; a negative width or height is 0, as the library reads it); the
+    // form's bounds size the design (SetDesignSize).
     std::string SetBounds(std::string_view component, const TRectF& bounds);
     std::string SetAnchors(std::string_view component, TAnchors anchors);
     // input: a string property's plain text; any other property's value as the description writes
-    // it; empty removes the property from the description. The form's ClientWidth and ClientHeight
-    // size the design as SetDesignSize does.
+    // it; empty removes the property from the description. A control's Size.Width and Size.Height
+    // take no negative number. The form's ClientWidth and ClientHeight size the design as
+    // SetDesignSize does.
     std::string SetProperty(std::string_view component, std::string_view property, std::string_view input);
     // Sizes the form's client area; the controls move and size as their anchors say, as the program
     // places them at run time. Only the values that change are written again.
