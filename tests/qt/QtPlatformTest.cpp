@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,12 @@ namespace {
 const std::uint8_t kFormBytes[] = {'T', 'P', 'F', '0'};
 const DataResource kResources[] = {{"TFORM1", kFormBytes}};
 const char* const kTitle = "FMX フォームのサイズ変更にコンポーネント位置を追従";
+// A wait that ends here has failed: the window system has had far longer than a loaded machine needs.
+constexpr qint64 kDeadlineMs = 30000;
+// A queue quiet for this long has settled. It is longer than Qt waits (100 ms) for the focus to reach
+// another of our windows before it reports a deactivation, and shorter than the time between a focused
+// text box's caret blinks (500 ms), which would never let the queue fall quiet.
+constexpr qint64 kQuietMs = 300;
 
 struct RecordingEvents final : FormWindowEvents {
     int resizes = 0;
@@ -109,6 +116,33 @@ protected:
                 QTest::qWait(5);
         }
         return true;
+    }
+
+    // Pumps until nothing has come for a while: what the window manager and Qt still had to do about
+    // the last step has been done and reported.
+    bool Settle()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < kQuietMs) {
+            if (timer.elapsed() > kDeadlineMs)
+                return false;
+            if (platform.Loop().PumpOne() != EventLoop::PumpResult::Empty || WaitForMessage(kQuietMs - quiet.elapsed()))
+                quiet.restart();
+        }
+        return true;
+    }
+
+    // Waits for a message or for the time to pass; true when a message came first.
+    bool WaitForMessage(qint64 timeoutMs)
+    {
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(static_cast<int>(std::max<qint64>(timeoutMs, 0)));
+        platform.Loop().WaitForMessage();
+        return wake.isActive();
     }
 
     void ShowAndActivate()
@@ -187,7 +221,7 @@ TEST_F(QtPlatformTest, WindowIsHiddenUntilShownAndHasOurClientSize)
 TEST_F(QtPlatformTest, NoControlHasTheFocusWhenFirstShown)
 {
     ShowAndActivate();
-    PumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
     for (const auto* control : {&memo, &button, &edit})
         EXPECT_FALSE((*control)->Focused());
@@ -274,7 +308,7 @@ TEST_F(QtPlatformTest, ActivationMovingBetweenTwoWindowsIsReportedToBoth)
 TEST_F(QtPlatformTest, WindowSystemResizeCarriesTheSizesAndMinimiseSaysSo)
 {
     ShowAndActivate();
-    PumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(Settle());
     const int before = events.resizes;
     Form().windowHandle()->resize(629, 362);
     ASSERT_TRUE(PumpUntil([&] { return window->GetClientSize() == ClientSize{629, 362}; }));
@@ -516,7 +550,7 @@ TEST_F(QtPlatformControlsTest, NewKindsAreTheirNativeWidgetsAndOnlySomeTakeTheFo
     ShowAndActivate();
     for (const auto* control : {&label, &panel}) {
         (*control)->SetFocus();
-        PumpUntil([] { return false; }, 50);
+        ASSERT_TRUE(Settle());
         EXPECT_FALSE((*control)->Focused());
     }
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
@@ -557,7 +591,7 @@ TEST_P(QtPlatformStateTest, UsersChangesAreReportedAndOursAreNot)
     ShowAndActivate();
     ASSERT_TRUE(events.changes.empty());
     c.act(*this);
-    PumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(check->Checked(), c.checked);
     EXPECT_EQ(qobject_cast<QCheckBox*>(&Peer(check))->isChecked(), c.checked);
     EXPECT_EQ(list->ItemIndex(), c.itemIndex);
