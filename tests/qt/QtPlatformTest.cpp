@@ -104,18 +104,25 @@ protected:
         return *static_cast<QtControl&>(*control).Widget();
     }
 
-    // Pumps until the condition holds or a generous bound passes; the loop's own results count.
-    bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
+    using Pump = std::function<EventLoop::PumpResult()>;
+
+    // Pumps until the condition holds. The deadline only ends a wait that failed, so it leaves a loaded
+    // machine's window system all the time it takes. A pump that found nothing waits for the next message.
+    bool PumpUntil(const std::function<bool()>& condition, const Pump& pump)
     {
         QElapsedTimer timer;
         timer.start();
         while (!condition()) {
-            if (timer.elapsed() > timeoutMs)
+            if (timer.elapsed() > kDeadlineMs)
                 return false;
-            if (platform.Loop().PumpOne() == EventLoop::PumpResult::Empty)
-                QTest::qWait(5);
+            if (pump() == EventLoop::PumpResult::Empty)
+                WaitForMessage(kDeadlineMs - timer.elapsed());
         }
         return true;
+    }
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
+        return PumpUntil(condition, [this] { return platform.Loop().PumpOne(); });
     }
 
     // Pumps until nothing has come for a while: what the window manager and Qt still had to do about
@@ -145,11 +152,16 @@ protected:
         return wake.isActive();
     }
 
+    static bool Exposed(QWidget& widget)
+    {
+        return widget.windowHandle() != nullptr && widget.windowHandle()->isExposed();
+    }
+
     void ShowAndActivate()
     {
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
-        ASSERT_TRUE(PumpUntil([this] { return QApplication::activeWindow() == &Form(); }));
+        ASSERT_TRUE(PumpUntil([this] { return Exposed(Form()); })) << "the window is shown";
+        ASSERT_TRUE(PumpUntil([this] { return QApplication::activeWindow() == &Form(); })) << "the window is active";
     }
 
     char programName[32] = "qt_platform_test";
@@ -340,7 +352,7 @@ TEST_F(QtPlatformTest, HideHidesAndShowShowsTheSameWindowAgain)
     EXPECT_FALSE(window->Visible());
     EXPECT_FALSE(Form().isVisible());
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    ASSERT_TRUE(PumpUntil([this] { return Exposed(Form()); }));
     EXPECT_TRUE(window->Visible());
     EXPECT_EQ(Peer(button).parentWidget(), &Form());
 }
@@ -368,20 +380,27 @@ TEST_F(QtPlatformTest, ThrowsFromCallbacksComeOutOfPumpOneInOrder)
 {
     int thrown = 0;
     events.onResize = [&] { throw std::runtime_error("resize " + std::to_string(++thrown)); };
-    window->SetClientSize(300, 200);
-    ShowAndActivate();
-    Form().windowHandle()->resize(400, 300);
-
     std::vector<std::string> caught;
-    PumpUntil([&] {
+    const Pump pumpCatching = [&] {
         try {
-            platform.Loop().PumpOne();
+            return platform.Loop().PumpOne();
         } catch (const std::runtime_error& error) {
             caught.emplace_back(error.what());
+            return EventLoop::PumpResult::Dispatched;
         }
-        return thrown > 0 && caught.size() == static_cast<std::size_t>(thrown);
-    });
-    ASSERT_FALSE(caught.empty());
+    };
+    const auto allCaught = [&] { return caught.size() == static_cast<std::size_t>(thrown); };
+
+    // The showing and a resize of the shown window throw before the loop runs, so both wait for it;
+    // a resize by the window system throws during a dispatch.
+    window->SetClientSize(300, 200);
+    window->Show();
+    window->SetClientSize(350, 250);
+    ASSERT_EQ(thrown, 2);
+    ASSERT_TRUE(PumpUntil([&] { return Exposed(Form()) && allCaught(); }, pumpCatching));
+    Form().windowHandle()->resize(400, 300);
+    ASSERT_TRUE(PumpUntil([&] { return window->GetClientSize() == ClientSize{400, 300} && allCaught(); }, pumpCatching));
+    ASSERT_GE(caught.size(), 3u);
     for (std::size_t i = 0; i < caught.size(); ++i)
         EXPECT_EQ(caught[i], "resize " + std::to_string(i + 1));
 }
@@ -390,17 +409,14 @@ TEST_F(QtPlatformTest, QuitIsTakenAfterWhatWasPostedBefore)
 {
     bool earlierRan = false;
     QTimer::singleShot(0, &Form(), [&] { earlierRan = true; });
-    PumpUntil([] { return false; }, 50);
-    ASSERT_TRUE(earlierRan);
+    ASSERT_TRUE(PumpUntil([&] { return earlierRan; }));
 
     bool postedRan = false;
     QMetaObject::invokeMethod(&Form(), [&] { postedRan = true; }, Qt::QueuedConnection);
     platform.Loop().PostQuit();
     EventLoop::PumpResult result = EventLoop::PumpResult::Empty;
-    ASSERT_TRUE(PumpUntil([&] {
-        result = platform.Loop().PumpOne();
-        return result == EventLoop::PumpResult::Quit;
-    }));
+    ASSERT_TRUE(PumpUntil([&] { return result == EventLoop::PumpResult::Quit; },
+                          [&] { return result = platform.Loop().PumpOne(); }));
     EXPECT_TRUE(postedRan);
     EXPECT_NE(platform.Loop().PumpOne(), EventLoop::PumpResult::Quit);
 }
@@ -409,12 +425,13 @@ TEST_F(QtPlatformTest, SignalsPostAQuit)
 {
     for (int signal : {SIGTERM, SIGINT}) {
         std::raise(signal);
-        bool quit = false;
-        EXPECT_TRUE(PumpUntil([&] {
-            platform.Loop().WaitForMessage();
-            quit = platform.Loop().PumpOne() == EventLoop::PumpResult::Quit;
-            return quit;
-        })) << "signal " << signal;
+        EventLoop::PumpResult result = EventLoop::PumpResult::Empty;
+        EXPECT_TRUE(PumpUntil([&] { return result == EventLoop::PumpResult::Quit; },
+                              [&] {
+                                  EXPECT_TRUE(WaitForMessage(kDeadlineMs)) << "the signal wakes the loop";
+                                  return result = platform.Loop().PumpOne();
+                              }))
+            << "signal " << signal;
     }
 }
 
@@ -665,7 +682,6 @@ TEST_F(QtPlatformControlsTest, PeersInAPanelArePlacedFromItsCornerClippedAndStac
     inner->SetBounds({360, 36, 80, 22});
     auto above = window->CreateControl(NativeControlKind::Button, panel.get());
     above->SetBounds({340, 36, 30, 22});
-    PumpUntil([] { return false; }, 50);
     EXPECT_EQ(Form().childAt(380, 260), &Peer(inner));
     EXPECT_EQ(Form().childAt(360, 260), &Peer(above));
     EXPECT_NE(Form().childAt(395, 260), &Peer(inner));
