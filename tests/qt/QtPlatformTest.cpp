@@ -285,35 +285,56 @@ TEST_F(QtPlatformTest, SetFocusMovesTheKeyboardFocus)
     EXPECT_EQ(edit->Text(), "abc");
 }
 
-// The activation moving to a second window and back is reported to both forms; at the deactivation
-// the control focused until then still says so, so that the form can note it.
+// The activation moving to a second window and back is reported to both forms, once each; at the
+// deactivation the control focused until then still says so, so that the form can note it. Each step
+// is counted from a settled state, so that what is left of an earlier step is not counted for it.
 TEST_F(QtPlatformTest, ActivationMovingBetweenTwoWindowsIsReportedToBoth)
 {
-    ShowAndActivate();
-    edit->SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return edit->Focused(); }));
     std::vector<bool> editFocusedAtDeactivation;
-    events.onDeactivate = [&] { editFocusedAtDeactivation.push_back(edit->Focused()); };
-    const int activationsBefore = events.activations;
-
     RecordingEvents otherEvents;
     std::unique_ptr<NativeFormWindow> other = platform.CreateFormWindow(otherEvents);
     std::unique_ptr<NativeControl> otherEdit = other->CreateControl(NativeControlKind::Edit, nullptr);
     otherEdit->SetBounds({8, 8, 100, 22});
     QWidget& otherForm = static_cast<QtFormWindow&>(*other).Widget();
+    const auto resetCounts = [&] {
+        for (RecordingEvents* recorder : {&events, &otherEvents})
+            recorder->activations = recorder->deactivations = 0;
+    };
+
+    ShowAndActivate();
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return edit->Focused(); }));
+    ASSERT_TRUE(Settle());
+    resetCounts();
+    ASSERT_EQ(QApplication::activeWindow(), &Form());
+    events.onDeactivate = [&] { editFocusedAtDeactivation.push_back(edit->Focused()); };
+
     other->Show();
-    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &otherForm && otherEvents.activations > 0; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return QApplication::activeWindow() == &otherForm && otherEvents.activations > 0 && events.deactivations > 0;
+    }));
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(otherEvents.activations, 1);
     EXPECT_EQ(events.deactivations, 1);
+    EXPECT_EQ(events.activations, 0);
     EXPECT_EQ(editFocusedAtDeactivation, std::vector<bool>{true});
     EXPECT_FALSE(edit->Focused());
 
     otherEdit->SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return otherEdit->Focused(); }));
+    ASSERT_TRUE(Settle());
+    resetCounts();
+    ASSERT_EQ(QApplication::activeWindow(), &otherForm);
     Form().activateWindow();
-    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &Form() && events.activations > activationsBefore; }));
-    EXPECT_EQ(events.activations, activationsBefore + 1);
+    ASSERT_TRUE(PumpUntil([&] {
+        return QApplication::activeWindow() == &Form() && events.activations > 0 && otherEvents.deactivations > 0;
+    }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(events.activations, 1);
     EXPECT_EQ(otherEvents.deactivations, 1);
+    EXPECT_EQ(otherEvents.activations, 0);
+    EXPECT_EQ(events.deactivations, 0);
+    EXPECT_EQ(QApplication::activeWindow(), &Form());
     events.onDeactivate = nullptr;
 }
 
