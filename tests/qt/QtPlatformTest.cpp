@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,12 @@ namespace {
 const std::uint8_t kFormBytes[] = {'T', 'P', 'F', '0'};
 const DataResource kResources[] = {{"TFORM1", kFormBytes}};
 const char* const kTitle = "FMX フォームのサイズ変更にコンポーネント位置を追従";
+// A wait that ends here has failed: the window system has had far longer than a loaded machine needs.
+constexpr qint64 kDeadlineMs = 30000;
+// A queue quiet for this long has settled. It is longer than Qt waits (100 ms) for the focus to reach
+// another of our windows before it reports a deactivation, and shorter than the time between a focused
+// text box's caret blinks (500 ms), which would never let the queue fall quiet.
+constexpr qint64 kQuietMs = 300;
 
 struct RecordingEvents final : FormWindowEvents {
     int resizes = 0;
@@ -98,25 +105,64 @@ protected:
         return *static_cast<QtControl&>(*control).Widget();
     }
 
-    // Pumps until the condition holds or a generous bound passes; the loop's own results count.
-    bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
+    using Pump = std::function<EventLoop::PumpResult()>;
+
+    // Pumps until the condition holds. The deadline only ends a wait that failed, so it leaves a loaded
+    // machine's window system all the time it takes. A pump that found nothing waits for the next message.
+    bool PumpUntil(const std::function<bool()>& condition, const Pump& pump)
     {
         QElapsedTimer timer;
         timer.start();
         while (!condition()) {
-            if (timer.elapsed() > timeoutMs)
+            if (timer.elapsed() > kDeadlineMs)
                 return false;
-            if (platform.Loop().PumpOne() == EventLoop::PumpResult::Empty)
-                QTest::qWait(5);
+            if (pump() == EventLoop::PumpResult::Empty)
+                WaitForMessage(kDeadlineMs - timer.elapsed());
         }
         return true;
+    }
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
+        return PumpUntil(condition, [this] { return platform.Loop().PumpOne(); });
+    }
+
+    // Pumps until nothing has come for a while: what the window manager and Qt still had to do about
+    // the last step has been done and reported.
+    bool Settle()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < kQuietMs) {
+            if (timer.elapsed() > kDeadlineMs)
+                return false;
+            if (platform.Loop().PumpOne() != EventLoop::PumpResult::Empty || WaitForMessage(kQuietMs - quiet.elapsed()))
+                quiet.restart();
+        }
+        return true;
+    }
+
+    // Waits for a message or for the time to pass; true when a message came first.
+    bool WaitForMessage(qint64 timeoutMs)
+    {
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(static_cast<int>(std::max<qint64>(timeoutMs, 0)));
+        platform.Loop().WaitForMessage();
+        return wake.isActive();
+    }
+
+    static bool Exposed(QWidget& widget)
+    {
+        return widget.windowHandle() != nullptr && widget.windowHandle()->isExposed();
     }
 
     void ShowAndActivate()
     {
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
-        ASSERT_TRUE(PumpUntil([this] { return QApplication::activeWindow() == &Form(); }));
+        ASSERT_TRUE(PumpUntil([this] { return Exposed(Form()); })) << "the window is shown";
+        ASSERT_TRUE(PumpUntil([this] { return QApplication::activeWindow() == &Form(); })) << "the window is active";
     }
 
     char programName[32] = "qt_platform_test";
@@ -188,7 +234,7 @@ TEST_F(QtPlatformTest, WindowIsHiddenUntilShownAndHasOurClientSize)
 TEST_F(QtPlatformTest, NoControlHasTheFocusWhenFirstShown)
 {
     ShowAndActivate();
-    PumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
     for (const auto* control : {&memo, &button, &edit})
         EXPECT_FALSE((*control)->Focused());
@@ -240,42 +286,63 @@ TEST_F(QtPlatformTest, SetFocusMovesTheKeyboardFocus)
     EXPECT_EQ(edit->Text(), "abc");
 }
 
-// The activation moving to a second window and back is reported to both forms; at the deactivation
-// the control focused until then still says so, so that the form can note it.
+// The activation moving to a second window and back is reported to both forms, once each; at the
+// deactivation the control focused until then still says so, so that the form can note it. Each step
+// is counted from a settled state, so that what is left of an earlier step is not counted for it.
 TEST_F(QtPlatformTest, ActivationMovingBetweenTwoWindowsIsReportedToBoth)
 {
-    ShowAndActivate();
-    edit->SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return edit->Focused(); }));
     std::vector<bool> editFocusedAtDeactivation;
-    events.onDeactivate = [&] { editFocusedAtDeactivation.push_back(edit->Focused()); };
-    const int activationsBefore = events.activations;
-
     RecordingEvents otherEvents;
     std::unique_ptr<NativeFormWindow> other = platform.CreateFormWindow(otherEvents);
     std::unique_ptr<NativeControl> otherEdit = other->CreateControl(NativeControlKind::Edit, nullptr);
     otherEdit->SetBounds({8, 8, 100, 22});
     QWidget& otherForm = static_cast<QtFormWindow&>(*other).Widget();
+    const auto resetCounts = [&] {
+        for (RecordingEvents* recorder : {&events, &otherEvents})
+            recorder->activations = recorder->deactivations = 0;
+    };
+
+    ShowAndActivate();
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return edit->Focused(); }));
+    ASSERT_TRUE(Settle());
+    resetCounts();
+    ASSERT_EQ(QApplication::activeWindow(), &Form());
+    events.onDeactivate = [&] { editFocusedAtDeactivation.push_back(edit->Focused()); };
+
     other->Show();
-    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &otherForm && otherEvents.activations > 0; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return QApplication::activeWindow() == &otherForm && otherEvents.activations > 0 && events.deactivations > 0;
+    }));
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(otherEvents.activations, 1);
     EXPECT_EQ(events.deactivations, 1);
+    EXPECT_EQ(events.activations, 0);
     EXPECT_EQ(editFocusedAtDeactivation, std::vector<bool>{true});
     EXPECT_FALSE(edit->Focused());
 
     otherEdit->SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return otherEdit->Focused(); }));
+    ASSERT_TRUE(Settle());
+    resetCounts();
+    ASSERT_EQ(QApplication::activeWindow(), &otherForm);
     Form().activateWindow();
-    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &Form() && events.activations > activationsBefore; }));
-    EXPECT_EQ(events.activations, activationsBefore + 1);
+    ASSERT_TRUE(PumpUntil([&] {
+        return QApplication::activeWindow() == &Form() && events.activations > 0 && otherEvents.deactivations > 0;
+    }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(events.activations, 1);
     EXPECT_EQ(otherEvents.deactivations, 1);
+    EXPECT_EQ(otherEvents.activations, 0);
+    EXPECT_EQ(events.deactivations, 0);
+    EXPECT_EQ(QApplication::activeWindow(), &Form());
     events.onDeactivate = nullptr;
 }
 
 TEST_F(QtPlatformTest, WindowSystemResizeCarriesTheSizesAndMinimiseSaysSo)
 {
     ShowAndActivate();
-    PumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(Settle());
     const int before = events.resizes;
     Form().windowHandle()->resize(629, 362);
     ASSERT_TRUE(PumpUntil([&] { return window->GetClientSize() == ClientSize{629, 362}; }));
@@ -307,7 +374,7 @@ TEST_F(QtPlatformTest, HideHidesAndShowShowsTheSameWindowAgain)
     EXPECT_FALSE(window->Visible());
     EXPECT_FALSE(Form().isVisible());
     window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    ASSERT_TRUE(PumpUntil([this] { return Exposed(Form()); }));
     EXPECT_TRUE(window->Visible());
     EXPECT_EQ(Peer(button).parentWidget(), &Form());
 }
@@ -335,20 +402,27 @@ TEST_F(QtPlatformTest, ThrowsFromCallbacksComeOutOfPumpOneInOrder)
 {
     int thrown = 0;
     events.onResize = [&] { throw std::runtime_error("resize " + std::to_string(++thrown)); };
-    window->SetClientSize(300, 200);
-    ShowAndActivate();
-    Form().windowHandle()->resize(400, 300);
-
     std::vector<std::string> caught;
-    PumpUntil([&] {
+    const Pump pumpCatching = [&] {
         try {
-            platform.Loop().PumpOne();
+            return platform.Loop().PumpOne();
         } catch (const std::runtime_error& error) {
             caught.emplace_back(error.what());
+            return EventLoop::PumpResult::Dispatched;
         }
-        return thrown > 0 && caught.size() == static_cast<std::size_t>(thrown);
-    });
-    ASSERT_FALSE(caught.empty());
+    };
+    const auto allCaught = [&] { return caught.size() == static_cast<std::size_t>(thrown); };
+
+    // The showing and a resize of the shown window throw before the loop runs, so both wait for it;
+    // a resize by the window system throws during a dispatch.
+    window->SetClientSize(300, 200);
+    window->Show();
+    window->SetClientSize(350, 250);
+    ASSERT_EQ(thrown, 2);
+    ASSERT_TRUE(PumpUntil([&] { return Exposed(Form()) && allCaught(); }, pumpCatching));
+    Form().windowHandle()->resize(400, 300);
+    ASSERT_TRUE(PumpUntil([&] { return window->GetClientSize() == ClientSize{400, 300} && allCaught(); }, pumpCatching));
+    ASSERT_GE(caught.size(), 3u);
     for (std::size_t i = 0; i < caught.size(); ++i)
         EXPECT_EQ(caught[i], "resize " + std::to_string(i + 1));
 }
@@ -357,17 +431,14 @@ TEST_F(QtPlatformTest, QuitIsTakenAfterWhatWasPostedBefore)
 {
     bool earlierRan = false;
     QTimer::singleShot(0, &Form(), [&] { earlierRan = true; });
-    PumpUntil([] { return false; }, 50);
-    ASSERT_TRUE(earlierRan);
+    ASSERT_TRUE(PumpUntil([&] { return earlierRan; }));
 
     bool postedRan = false;
     QMetaObject::invokeMethod(&Form(), [&] { postedRan = true; }, Qt::QueuedConnection);
     platform.Loop().PostQuit();
     EventLoop::PumpResult result = EventLoop::PumpResult::Empty;
-    ASSERT_TRUE(PumpUntil([&] {
-        result = platform.Loop().PumpOne();
-        return result == EventLoop::PumpResult::Quit;
-    }));
+    ASSERT_TRUE(PumpUntil([&] { return result == EventLoop::PumpResult::Quit; },
+                          [&] { return result = platform.Loop().PumpOne(); }));
     EXPECT_TRUE(postedRan);
     EXPECT_NE(platform.Loop().PumpOne(), EventLoop::PumpResult::Quit);
 }
@@ -376,12 +447,13 @@ TEST_F(QtPlatformTest, SignalsPostAQuit)
 {
     for (int signal : {SIGTERM, SIGINT}) {
         std::raise(signal);
-        bool quit = false;
-        EXPECT_TRUE(PumpUntil([&] {
-            platform.Loop().WaitForMessage();
-            quit = platform.Loop().PumpOne() == EventLoop::PumpResult::Quit;
-            return quit;
-        })) << "signal " << signal;
+        EventLoop::PumpResult result = EventLoop::PumpResult::Empty;
+        EXPECT_TRUE(PumpUntil([&] { return result == EventLoop::PumpResult::Quit; },
+                              [&] {
+                                  EXPECT_TRUE(WaitForMessage(kDeadlineMs)) << "the signal wakes the loop";
+                                  return result = platform.Loop().PumpOne();
+                              }))
+            << "signal " << signal;
     }
 }
 
@@ -522,7 +594,7 @@ TEST_F(QtPlatformControlsTest, NewKindsAreTheirNativeWidgetsAndOnlySomeTakeTheFo
     ShowAndActivate();
     for (const auto* control : {&label, &panel}) {
         (*control)->SetFocus();
-        PumpUntil([] { return false; }, 50);
+        ASSERT_TRUE(Settle());
         EXPECT_FALSE((*control)->Focused());
     }
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
@@ -563,7 +635,7 @@ TEST_P(QtPlatformStateTest, UsersChangesAreReportedAndOursAreNot)
     ShowAndActivate();
     ASSERT_TRUE(events.changes.empty());
     c.act(*this);
-    PumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(check->Checked(), c.checked);
     EXPECT_EQ(qobject_cast<QCheckBox*>(&Peer(check))->isChecked(), c.checked);
     EXPECT_EQ(list->ItemIndex(), c.itemIndex);
@@ -637,7 +709,6 @@ TEST_F(QtPlatformControlsTest, PeersInAPanelArePlacedFromItsCornerClippedAndStac
     inner->SetBounds({360, 36, 80, 22});
     auto above = window->CreateControl(NativeControlKind::Button, panel.get());
     above->SetBounds({340, 36, 30, 22});
-    PumpUntil([] { return false; }, 50);
     EXPECT_EQ(Form().childAt(380, 260), &Peer(inner));
     EXPECT_EQ(Form().childAt(360, 260), &Peer(above));
     EXPECT_NE(Form().childAt(395, 260), &Peer(inner));
