@@ -117,9 +117,17 @@ TEST(QtMainFormTest, WidgetsFollowTheAnchorRulesAfterWindowSystemResizes)
             SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
             window.windowHandle()->resize(size.width, size.height);
             ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(size.width, size.height); }, 10000));
-            QTest::qWait(20);
             // Whole client sizes give whole results, so the rounding to pixels changes nothing.
             const Form1Expected::Layout expected = Form1Expected::At(size.width, size.height);
+            // The window's size comes before the pass that places its controls; wait for the pass,
+            // then say which control is off if it never comes.
+            static_cast<void>(QTest::qWaitFor(
+                [&] {
+                    return PeerGeometry<QPlainTextEdit>(window) == ToRect(expected.Memo) &&
+                           PeerGeometry<QLineEdit>(window) == ToRect(expected.Edit) &&
+                           PeerGeometry<QPushButton>(window) == ToRect(expected.Button);
+                },
+                10000));
             EXPECT_EQ(PeerGeometry<QPlainTextEdit>(window), ToRect(expected.Memo));
             EXPECT_EQ(PeerGeometry<QLineEdit>(window), ToRect(expected.Edit));
             EXPECT_EQ(PeerGeometry<QPushButton>(window), ToRect(expected.Button));
