@@ -7,12 +7,12 @@
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/ObjectStreamWriter.h"
 #include "streaming/StringLiteral.h"
-#include "ui/AnchorLayout.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/LayoutArea.h"
 #include "ui/StandardControls.h"
 
 #include <algorithm>
@@ -166,9 +166,9 @@ float DraggedExtent(float extent)
 }
 
 // A live control of the record's class with the record's own control properties applied by the
-// library's setters, in order, as the reader applies them: its default size, its bounds, anchors
-// and Tab order. It has no parent and so no peer: no window system is needed.
-std::unique_ptr<TControl> ReadControl(const ObjectRecord& record)
+// library's setters, in order, as the reader applies them: loading in its parent (none: no window
+// system is needed), then its anchor rules captured once they are all set.
+std::unique_ptr<TControl> ReadControl(const ObjectRecord& record, TContainer* parent = nullptr)
 {
     const TClassInfo* info = StandardClass(record.ClassName);
     if (!info || !info->Create)
@@ -180,10 +180,13 @@ std::unique_ptr<TControl> ReadControl(const ObjectRecord& record)
         return nullptr;
     }
     std::unique_ptr<TControl> owned(control);
+    owned->SetParent(parent);
+    owned->BeginLoading();
     if (const PropertyTable* table = TControl::ClassInfoData.Properties)
         for (const PropertyRecord& property : record.Properties)
             if (const PropertyEntry* entry = table->Find(property.Name); entry && entry->SetValue)
                 entry->SetValue(*owned, property.Value);
+    owned->Loaded();
     return owned;
 }
 
@@ -219,25 +222,38 @@ void WriteBounds(ObjectRecord& record, const TRectF& now, const TRectF& bounds)
     WriteProperty(record, kPlatformDefault, StreamValue::Boolean(false));
 }
 
-// The children placed by their anchors for the container's new client size, as the library's
-// pass does: each from the rules captured at the size the description was read at, a negative
-// extent clamped as the control clamps it, and a panel's children at the panel's new size.
-void PlaceChildren(ObjectRecord& container, TPointF originalSize, TPointF size)
+// A control of the tree read into the library's layout, with its bounds as read.
+struct LiveControl {
+    ObjectRecord* Record;
+    std::unique_ptr<TControl> Control;
+    TRectF Read;
+};
+
+// The container's children and theirs, each read in its live parent after that parent is sized.
+void ReadTree(ObjectRecord& container, TContainer& parent, std::vector<LiveControl>& controls)
 {
     for (ObjectRecord& child : container.Children) {
-        const std::unique_ptr<TControl> control = ReadControl(child);
+        std::unique_ptr<TControl> control = ReadControl(child, &parent);
         if (!control)
             continue;
-        const TRectF now = control->BoundsRect();
-        const TAnchors anchors = control->Anchors();
-        TRectF placed =
-            AnchorLayout::Place(anchors, AnchorLayout::CaptureRules(anchors, now), originalSize, now, size);
-        placed.Width = std::max(placed.Width, 0.0f);
-        placed.Height = std::max(placed.Height, 0.0f);
-        WriteBounds(child, now, placed);
-        if (control->AsContainer())
-            PlaceChildren(child, {now.Width, now.Height}, {placed.Width, placed.Height});
+        TContainer* inner = control->AsContainer();
+        const TRectF read = control->BoundsRect();
+        controls.push_back({&child, std::move(control), read});
+        if (inner)
+            ReadTree(child, *inner, controls);
     }
+}
+
+// The form's controls placed for its new client size by the library's own pass, as the program
+// places them at run time.
+void PlaceChildren(ObjectRecord& form, TPointF originalSize, TPointF size)
+{
+    TLayoutArea area(originalSize);
+    std::vector<LiveControl> controls;
+    ReadTree(form, area, controls);
+    area.Resize(size);
+    for (const LiveControl& live : controls)
+        WriteBounds(*live.Record, live.Read, live.Control->BoundsRect());
 }
 
 bool NameTaken(const ObjectRecord& record, std::string_view name)
