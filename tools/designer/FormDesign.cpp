@@ -24,23 +24,14 @@ namespace {
 // A new design's client size; also that of a description that does not give one.
 constexpr ClientSize kNewClientSize{400, 300};
 
-constexpr std::string_view kPositionX = "Position.X";
-constexpr std::string_view kPositionY = "Position.Y";
-constexpr std::string_view kSizeWidth = "Size.Width";
-constexpr std::string_view kSizeHeight = "Size.Height";
-constexpr std::string_view kPlatformDefault = "Size.PlatformDefault";
-constexpr std::string_view kAnchors = "Anchors";
-constexpr std::string_view kTabOrder = "TabOrder";
-constexpr std::string_view kText = "Text";
-constexpr std::string_view kClientWidth = "ClientWidth";
-constexpr std::string_view kClientHeight = "ClientHeight";
-
 // Where a property the description does not write yet goes, so that new ones read like the ones
 // the library's forms are written with; one not listed goes last.
-constexpr std::string_view kWritingOrder[] = {"Left",     "Top",        "Caption",    "ClientHeight",
-                                              "ClientWidth", "Anchors", "Position.X", "Position.Y",
-                                              "Size.Width",  "Size.Height", "Size.PlatformDefault", "TabOrder",
-                                              "Text"};
+constexpr std::string_view kWritingOrder[] = {
+    FormProperty::Left,         FormProperty::Top,          FormProperty::Caption,
+    FormProperty::ClientHeight, FormProperty::ClientWidth,  ControlProperty::Anchors,
+    ControlProperty::PositionX, ControlProperty::PositionY, ControlProperty::SizeWidth,
+    ControlProperty::SizeHeight, ControlProperty::PlatformDefault, ControlProperty::TabOrder,
+    ControlProperty::Text};
 
 // What a control's width or height takes: the library draws a negative one empty but would save it.
 constexpr std::string_view kExtentRule = "a finite number from 0 within single precision";
@@ -148,7 +139,7 @@ StreamValue Coordinate(float value)
 
 bool IsExtent(std::string_view property)
 {
-    return property == kSizeWidth || property == kSizeHeight;
+    return property == ControlProperty::SizeWidth || property == ControlProperty::SizeHeight;
 }
 
 std::string RuleOf(const PropertyEntry& entry)
@@ -199,8 +190,8 @@ int WrittenInteger(const ObjectRecord& record, std::string_view name, int unwrit
 
 ClientSize DesignSizeOf(const ObjectRecord& root)
 {
-    return {WrittenInteger(root, kClientWidth, kNewClientSize.Width),
-            WrittenInteger(root, kClientHeight, kNewClientSize.Height)};
+    return {WrittenInteger(root, FormProperty::ClientWidth, kNewClientSize.Width),
+            WrittenInteger(root, FormProperty::ClientHeight, kNewClientSize.Height)};
 }
 
 // Writes the bounds the control does not have yet: a position that moves, and a size that
@@ -208,18 +199,19 @@ ClientSize DesignSizeOf(const ObjectRecord& root)
 void WriteBounds(ObjectRecord& record, const TRectF& now, const TRectF& bounds)
 {
     if (Differs(now.Left, bounds.Left))
-        WriteProperty(record, kPositionX, Coordinate(bounds.Left));
+        WriteProperty(record, ControlProperty::PositionX, Coordinate(bounds.Left));
     if (Differs(now.Top, bounds.Top))
-        WriteProperty(record, kPositionY, Coordinate(bounds.Top));
+        WriteProperty(record, ControlProperty::PositionY, Coordinate(bounds.Top));
     if (!Differs(now.Width, bounds.Width) && !Differs(now.Height, bounds.Height))
         return;
-    for (const auto& [name, value] : {std::pair{kSizeWidth, bounds.Width}, std::pair{kSizeHeight, bounds.Height}}) {
+    for (const auto& [name, value] :
+         {std::pair{ControlProperty::SizeWidth, bounds.Width}, std::pair{ControlProperty::SizeHeight, bounds.Height}}) {
         const PropertyRecord* written = FindWritten(record, name);
         if (!written || !IsFloatKind(written->Value.Kind()) ||
             Differs(static_cast<float>(written->Value.AsFloat()), value))
             WriteProperty(record, name, Coordinate(value));
     }
-    WriteProperty(record, kPlatformDefault, StreamValue::Boolean(false));
+    WriteProperty(record, ControlProperty::PlatformDefault, StreamValue::Boolean(false));
 }
 
 // A control of the tree read into the library's layout, with its bounds as read.
@@ -496,12 +488,12 @@ std::string FormDesign::SetAnchors(std::string_view component, TAnchors anchors)
         return "no component is named " + std::string(component);
     if (!found.Container)
         return "the form has no anchors: its controls have";
-    const PropertyEntry* entry = FindProperty(TControl::ClassInfoData, kAnchors);
+    const PropertyEntry* entry = FindProperty(TControl::ClassInfoData, ControlProperty::Anchors);
     StreamValue::Names elements;
     for (std::size_t kind = 0; kind < entry->Accepts.Elements.size(); ++kind)
         if (anchors.Contains(static_cast<TAnchorKind>(kind)))
             elements.emplace_back(entry->Accepts.Elements[kind]);
-    WriteProperty(*found.Component, kAnchors, StreamValue::Set(std::move(elements)));
+    WriteProperty(*found.Component, ControlProperty::Anchors, StreamValue::Set(std::move(elements)));
     return Commit(std::move(tree));
 }
 
@@ -531,10 +523,12 @@ std::string FormDesign::SetProperty(std::string_view component, std::string_view
         return std::string(entry->Name) + " takes " + std::string(kExtentRule) + ", not " +
                NumberText::Shortest(value.AsFloat());
     // The form's client size is its design size: the controls follow it as their anchors say.
-    const bool designSize = !found.Container && (entry->Name == kClientWidth || entry->Name == kClientHeight);
+    const bool designSize =
+        !found.Container && (entry->Name == FormProperty::ClientWidth || entry->Name == FormProperty::ClientHeight);
     if (designSize && entry->Accepts.Admits(value)) {
         ClientSize size = DesignSizeOf(tree);
-        (entry->Name == kClientWidth ? size.Width : size.Height) = static_cast<int>(value.IntegerPayload());
+        (entry->Name == FormProperty::ClientWidth ? size.Width : size.Height) =
+            static_cast<int>(value.IntegerPayload());
         return SetDesignSize(size);
     }
     // Coordinates stay the extended numbers the library's forms write, however they are typed.
@@ -548,10 +542,10 @@ std::string FormDesign::SetDesignSize(ClientSize size)
 {
     ObjectRecord tree = FState.Tree;
     const ClientSize now = DesignSizeOf(tree);
-    if (size.Width != now.Width || !FindWritten(tree, kClientWidth))
-        WriteProperty(tree, kClientWidth, StreamValue::Integer(size.Width));
-    if (size.Height != now.Height || !FindWritten(tree, kClientHeight))
-        WriteProperty(tree, kClientHeight, StreamValue::Integer(size.Height));
+    if (size.Width != now.Width || !FindWritten(tree, FormProperty::ClientWidth))
+        WriteProperty(tree, FormProperty::ClientWidth, StreamValue::Integer(size.Width));
+    if (size.Height != now.Height || !FindWritten(tree, FormProperty::ClientHeight))
+        WriteProperty(tree, FormProperty::ClientHeight, StreamValue::Integer(size.Height));
     PlaceChildren(tree, {static_cast<float>(now.Width), static_cast<float>(now.Height)},
                   {static_cast<float>(size.Width), static_cast<float>(size.Height)});
     return Commit(std::move(tree));
@@ -573,7 +567,7 @@ std::string FormDesign::SetTabOrder(std::string_view component, int position)
     std::vector<Stop> stops;
     for (ObjectRecord& child : found.Container->Children)
         if (const TClassInfo* c = StandardClass(child.ClassName); c && IsTabStop(*c))
-            stops.push_back({&child, WrittenInteger(child, kTabOrder, -1)});
+            stops.push_back({&child, WrittenInteger(child, ControlProperty::TabOrder, -1)});
     // The order Tab goes in: by TabOrder, equal ones in child order.
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.TabOrder < b.TabOrder; });
     const auto moved =
@@ -583,7 +577,8 @@ std::string FormDesign::SetTabOrder(std::string_view component, int position)
     stops.insert(stops.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(stops)), stop);
     for (std::size_t i = 0; i < stops.size(); ++i)
         if (stops[i].TabOrder != static_cast<int>(i))
-            WriteProperty(*stops[i].Record, kTabOrder, StreamValue::Integer(static_cast<std::int64_t>(i)));
+            WriteProperty(*stops[i].Record, ControlProperty::TabOrder,
+                          StreamValue::Integer(static_cast<std::int64_t>(i)));
     return Commit(std::move(tree));
 }
 
@@ -605,16 +600,16 @@ std::string FormDesign::Add(std::string_view className, std::string_view contain
         name = std::string(stem) + std::to_string(number);
 
     ObjectRecord record{.ClassName = std::string(info->Name), .Name = name};
-    WriteProperty(record, kPositionX, Coordinate(at.X));
-    WriteProperty(record, kPositionY, Coordinate(at.Y));
+    WriteProperty(record, ControlProperty::PositionX, Coordinate(at.X));
+    WriteProperty(record, ControlProperty::PositionY, Coordinate(at.Y));
     if (IsTabStop(*info)) {
         int next = 0;
         for (const ObjectRecord& sibling : holder->Children)
-            next = std::max(next, WrittenInteger(sibling, kTabOrder, -1) + 1);
-        WriteProperty(record, kTabOrder, StreamValue::Integer(next));
+            next = std::max(next, WrittenInteger(sibling, ControlProperty::TabOrder, -1) + 1);
+        WriteProperty(record, ControlProperty::TabOrder, StreamValue::Integer(next));
     }
     if (ShowsItsName(*info))
-        WriteProperty(record, kText, TextValue(name));
+        WriteProperty(record, ControlProperty::Text, TextValue(name));
     holder->Children.push_back(std::move(record));
     std::string error = Commit(std::move(tree));
     if (error.empty())

@@ -91,7 +91,7 @@ std::string ProblemsAnswer(const std::vector<DescriptionProblem>& problems)
 // The names of an anchor set's elements, in the kinds' order, as the description writes them.
 std::span<const std::string_view> AnchorNames()
 {
-    return FindProperty(TControl::ClassInfoData, "Anchors")->Accepts.Elements;
+    return FindProperty(TControl::ClassInfoData, ControlProperty::Anchors)->Accepts.Elements;
 }
 
 constexpr std::array<std::string_view, 9> kKindNames = {"Any",  "Integer", "Number",     "Single",  "Boolean",
