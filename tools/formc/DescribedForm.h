@@ -6,18 +6,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 // A form that shows a compiled description as the program would without the program's code: while
 // it shows one, its class is the one the description names (DescribedClass), whose events are bound
 // to handlers that do nothing. The tools' forms derive from it.
 class TDescribedForm : public TForm {
-public:
-    using ClassInfoOwner = TDescribedForm;
-    using Inherited = TForm;
-    static constexpr std::string_view ClassNameText = "TDescribedForm";
-    static const TClassInfo ClassInfoData;
+    DECLARE_CLASS_INFO_DATA(TDescribedForm, TForm)
     // The described class while a description is shown; the derived form's own otherwise.
     const TClassInfo& ClassInfo() const noexcept final;
 

@@ -6,19 +6,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 
 // Shows a form description as the program would (TDescribedForm) and follows the file: each time
 // it is saved the form is read again. While the file cannot be read or has problems, the window
 // lists them, each at its place, instead of the form.
 class TPreviewForm : public TDescribedForm {
-public:
-    // Its own class information, as every form class has.
-    using ClassInfoOwner = TPreviewForm;
-    using Inherited = TDescribedForm;
-    static constexpr std::string_view ClassNameText = "TPreviewForm";
-    static const TClassInfo ClassInfoData;
+    DECLARE_CLASS_INFO_DATA(TPreviewForm, TDescribedForm)
 
     // The file that a preview form built by the application (CreateForm) shows: the command line's.
     static std::filesystem::path CommandLineFile;

@@ -3,17 +3,10 @@
 #include "DescribedForm.h"
 #include "FormDesign.h"
 
-#include <string_view>
-
 // The form being designed as the program will show it (TDescribedForm), laid out at the size the
 // page gives it.
 class TDesignerForm : public TDescribedForm {
-public:
-    // Its own class information, as every form class has.
-    using ClassInfoOwner = TDesignerForm;
-    using Inherited = TDescribedForm;
-    static constexpr std::string_view ClassNameText = "TDesignerForm";
-    static const TClassInfo ClassInfoData;
+    DECLARE_CLASS_INFO_DATA(TDesignerForm, TDescribedForm)
 
     // Shows the program's design (TheDesign).
     explicit TDesignerForm(TComponent* owner);
