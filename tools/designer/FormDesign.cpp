@@ -157,8 +157,8 @@ float DraggedExtent(float extent)
 }
 
 // A live control of the record's class with the record's own control properties applied by the
-// library's setters, in order, as the reader applies them: loading in its parent (none: no window
-// system is needed), then its anchor rules captured once they are all set.
+// library's setters, in order, as the reader applies them: loading in its parent, if any, then its
+// anchor rules captured once they are all set. Neither has a peer: no window system is needed.
 std::unique_ptr<TControl> ReadControl(const ObjectRecord& record, TContainer* parent = nullptr)
 {
     const TClassInfo* info = StandardClass(record.ClassName);
