@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit and integration tests, the Linux end-to-end tests,
-# the web program's tests in headless Chromium, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, a short fuzz run, and the
-# Windows executable's tests under Wine.
+# Builds everything and runs every test: unit and integration tests, the include rules, the Linux
+# end-to-end tests, the web program's tests in headless Chromium, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the threading tests under ThreadSanitizer, a
+# short fuzz run, and the Windows executable's tests under Wine.
 # Installs the Debian packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Anchors.h"
+#include "ui/platform/Anchors.h"
 #include "ui/platform/Geometry.h"
 
 // The anchor rule as arithmetic over plain values: what a control keeps from its bounds when its

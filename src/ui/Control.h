@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/Component.h"
-#include "ui/Anchors.h"
 #include "ui/Badge.h"
 #include "ui/Container.h"
+#include "ui/platform/Anchors.h"
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
 

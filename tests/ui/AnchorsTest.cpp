@@ -1,4 +1,4 @@
-#include "ui/Anchors.h"
+#include "ui/platform/Anchors.h"
 
 #include <gtest/gtest.h>
 

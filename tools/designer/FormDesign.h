@@ -4,7 +4,7 @@
 
 #include "streaming/ObjectRecord.h"
 #include "streaming/PropertyTable.h"
-#include "ui/Anchors.h"
+#include "ui/platform/Anchors.h"
 #include "ui/platform/Geometry.h"
 
 #include <cstdint>

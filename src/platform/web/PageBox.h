@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Anchors.h"
+#include "ui/platform/Anchors.h"
 #include "ui/platform/Geometry.h"
 
 // A control's box as the page's style holds it: which of left, right, width, top, bottom and height

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/web/PageBox.h"
+#include "ui/platform/Anchors.h"
 #include "ui/platform/NativeControl.h"
-
-#include "ui/Anchors.h"
 
 #include <optional>
 #include <string>

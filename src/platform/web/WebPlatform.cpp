@@ -1,6 +1,8 @@
 #include "platform/web/WebPlatform.h"
 
+#include "platform/web/Page.h"
 #include "platform/web/WebFormWindow.h"
+#include "platform/web/WebProgram.h"
 
 namespace {
 
@@ -33,4 +35,9 @@ std::optional<std::span<const std::uint8_t>> WebPlatform::FindDataResource(std::
 std::unique_ptr<Platform> CreatePlatform(int argc, char** argv, std::span<const DataResource> embedded)
 {
     return std::make_unique<WebPlatform>(argc, argv, embedded);
+}
+
+void ApplyPageBoxesNow()
+{
+    page_apply_boxes();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Anchors.h"
+#include "ui/platform/Anchors.h"
 #include "ui/platform/Geometry.h"
 
 #include <span>

@@ -55,7 +55,7 @@ public:
     virtual void ApplicationMinimized() = 0;
 };
 
-// One implementation of the window system per build: headless, Qt or Win32.
+// One implementation of the window system per build: headless, Qt, Win32 or web.
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -1,16 +1,15 @@
 // The calls the designer's page makes into the program. The page may call them while the program
 // waits for an event, suspended: none of them waits, shows a box or lets an exception out; a
-// failure is answered as {"error": ...}. Each answer stays valid until the next call.
+// failure is answered as {"error": ...}. Each answer stays valid until the next call. The build
+// exports each by its name (designer_calls in CMakeLists.txt).
 #include "DesignerForm.h"
 #include "DesignerProgram.h"
 #include "JsonWriter.h"
 
-#include "platform/web/Page.h"
+#include "platform/web/WebProgram.h"
 #include "streaming/PropertyTable.h"
 #include "ui/Control.h"
 #include "ui/StandardControls.h"
-
-#include <emscripten/emscripten.h>
 
 #include <array>
 #include <exception>
@@ -65,7 +64,7 @@ void ShowChangedDesign()
 {
     if (DesignerForm)
         DesignerForm->ShowDesign(TheDesign());
-    page_apply_boxes();
+    ApplyPageBoxesNow();
 }
 
 std::string EditAnswer(const std::string& error)
@@ -156,17 +155,17 @@ std::string DoneAnswer(bool done)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* designer_state()
+const char* designer_state()
 {
     return Guarded(StateAnswer);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_properties(const char* component)
+const char* designer_properties(const char* component)
 {
     return Guarded([&] { return PropertiesAnswer(Arg(component)); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_open(const char* text)
+const char* designer_open(const char* text)
 {
     return Guarded([&] {
         const std::vector<DescriptionProblem> problems = TheDesign().Open(Arg(text));
@@ -176,7 +175,7 @@ EMSCRIPTEN_KEEPALIVE const char* designer_open(const char* text)
     });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_new()
+const char* designer_new()
 {
     return Guarded([] {
         TheDesign().New();
@@ -186,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE const char* designer_new()
 }
 
 // The text itself, not JSON; empty when it cannot be made.
-EMSCRIPTEN_KEEPALIVE const char* designer_save()
+const char* designer_save()
 {
     try {
         return Answered(TheDesign().Save());
@@ -195,8 +194,7 @@ EMSCRIPTEN_KEEPALIVE const char* designer_save()
     }
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_set_bounds(const char* component, double x, double y, double width,
-                                                     double height)
+const char* designer_set_bounds(const char* component, double x, double y, double width, double height)
 {
     return Guarded([&] {
         const TRectF bounds{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
@@ -206,7 +204,7 @@ EMSCRIPTEN_KEEPALIVE const char* designer_set_bounds(const char* component, doub
 }
 
 // bits: bit n set for anchor kind n (akLeft, akTop, akRight, akBottom).
-EMSCRIPTEN_KEEPALIVE const char* designer_set_anchors(const char* component, int bits)
+const char* designer_set_anchors(const char* component, int bits)
 {
     return Guarded([&] {
         TAnchors anchors;
@@ -217,23 +215,22 @@ EMSCRIPTEN_KEEPALIVE const char* designer_set_anchors(const char* component, int
     });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_set_property(const char* component, const char* property,
-                                                       const char* input)
+const char* designer_set_property(const char* component, const char* property, const char* input)
 {
     return Guarded([&] { return EditAnswer(TheDesign().SetProperty(Arg(component), Arg(property), Arg(input))); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_set_design_size(int width, int height)
+const char* designer_set_design_size(int width, int height)
 {
     return Guarded([&] { return EditAnswer(TheDesign().SetDesignSize({width, height})); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_set_tab_order(const char* component, int position)
+const char* designer_set_tab_order(const char* component, int position)
 {
     return Guarded([&] { return EditAnswer(TheDesign().SetTabOrder(Arg(component), position)); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_add(const char* className, const char* container, double x, double y)
+const char* designer_add(const char* className, const char* container, double x, double y)
 {
     return Guarded([&] {
         std::string added;
@@ -245,17 +242,17 @@ EMSCRIPTEN_KEEPALIVE const char* designer_add(const char* className, const char*
     });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_remove(const char* component)
+const char* designer_remove(const char* component)
 {
     return Guarded([&] { return EditAnswer(TheDesign().Remove(Arg(component))); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_undo()
+const char* designer_undo()
 {
     return Guarded([] { return DoneAnswer(TheDesign().Undo()); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* designer_redo()
+const char* designer_redo()
 {
     return Guarded([] { return DoneAnswer(TheDesign().Redo()); });
 }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// At the boundary, beside the other values controls hand their peers: a peer is told its control's
+// anchors (NativeControl::SetAnchors).
+
 // An edge of a parent's client area.
 enum TAnchorKind : std::uint8_t { akLeft = 0, akTop = 1, akRight = 2, akBottom = 3 };
 
