@@ -11,13 +11,18 @@
 // is defined by the class information that formc generates from a form's description; as a member
 // of the class it reaches the fields and handlers whatever their access.
 #define DECLARE_CLASS_INFO(TClass, TParent)                                                                   \
+    DECLARE_CLASS_INFO_DATA(TClass, TParent)                                                                 \
+    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+
+// The same without the override, for a class whose instances answer with other information at
+// times (a form that shows a description takes the class that the description names).
+#define DECLARE_CLASS_INFO_DATA(TClass, TParent)                                                              \
 public:                                                                                                      \
     using ClassInfoOwner = TClass;                                                                           \
     using Inherited = TParent;                                                                               \
     static constexpr std::string_view ClassNameText = #TClass;                                               \
     static const TClassInfo ClassInfoData;                                                                   \
-    struct Published;                                                                                        \
-    const TClassInfo& ClassInfo() const noexcept override { return ClassInfoData; }
+    struct Published;
 
 // The root of every class that has run-time class information.
 class TObject {

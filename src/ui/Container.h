@@ -57,9 +57,9 @@ protected:
 
     // Unparents every child, last first: their peers go before the container's own.
     void ReleaseChildren() noexcept;
+    void PlaceTree(TPointF size);
 
 private:
-    void PlaceTree(TPointF size);
 
     std::vector<TControl*> FChildren;
     // How many of the children are containers themselves.

@@ -43,22 +43,23 @@ float StoredFloat(const StreamValue& value)
 }
 
 const PropertyEntry kControlProperties[] = {
-    {"Position.X", ValueRule::Single(),
+    {ControlProperty::PositionX, ValueRule::Single(),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionX(StoredFloat(v)); }},
-    {"Position.Y", ValueRule::Single(),
+    {ControlProperty::PositionY, ValueRule::Single(),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionY(StoredFloat(v)); }},
-    {"Size.Width", ValueRule::Single(),
+    {ControlProperty::SizeWidth, ValueRule::Single(),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetWidth(StoredFloat(v)); }},
-    {"Size.Height", ValueRule::Single(),
+    {ControlProperty::SizeHeight, ValueRule::Single(),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetHeight(StoredFloat(v)); }},
-    {"Size.PlatformDefault", ValueRule::Boolean(),
+    {ControlProperty::PlatformDefault, ValueRule::Boolean(),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetPlatformDefault(v.AsBool()); }},
-    {"TabOrder", ValueRule::Integer(-1, kTabOrderLimit),
+    {ControlProperty::TabOrder, ValueRule::Integer(-1, kTabOrderLimit),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetTabOrder(static_cast<int>(v.AsInteger())); }},
-    {"Text", ValueRule::Text(), [](TObject& o, const StreamValue& v) { AsControl(o).SetText(v.AsString()); }},
-    {"Anchors", ValueRule::Set(kAnchorNames),
+    {ControlProperty::Text, ValueRule::Text(),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetText(v.AsString()); }},
+    {ControlProperty::Anchors, ValueRule::Set(kAnchorNames),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetAnchors(StoredAnchors(v)); }},
-    {"Touch.InteractiveGestures", ValueRule::Set(kGestureNames),
+    {ControlProperty::InteractiveGestures, ValueRule::Set(kGestureNames),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetInteractiveGestures(v.AsSet()); }},
 };
 const PropertyTable kControlPropertyTable{kControlProperties};

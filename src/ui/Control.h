@@ -15,6 +15,20 @@
 class TForm;
 class TLabel;
 
+// The names a control's stored properties go by in a description: its property table is written
+// with them, and tools that write descriptions use them.
+namespace ControlProperty {
+inline constexpr std::string_view PositionX = "Position.X";
+inline constexpr std::string_view PositionY = "Position.Y";
+inline constexpr std::string_view SizeWidth = "Size.Width";
+inline constexpr std::string_view SizeHeight = "Size.Height";
+inline constexpr std::string_view PlatformDefault = "Size.PlatformDefault";
+inline constexpr std::string_view TabOrder = "TabOrder";
+inline constexpr std::string_view Text = "Text";
+inline constexpr std::string_view Anchors = "Anchors";
+inline constexpr std::string_view InteractiveGestures = "Touch.InteractiveGestures";
+}
+
 // The size of a control; with PlatformDefault the control has its kind's default size.
 struct TControlSize {
     float Width = 0;

@@ -70,11 +70,14 @@ constexpr ValueRule kCoordinate = ValueRule::Integer(-kCoordinateLimit, kCoordin
 constexpr ValueRule kClientExtent = ValueRule::Integer(0, kMaxClientExtent);
 
 const PropertyEntry kFormProperties[] = {
-    {"Left", kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(StoredInt(v)); }},
-    {"Top", kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetTop(StoredInt(v)); }},
-    {"Caption", ValueRule::Text(), [](TObject& o, const StreamValue& v) { AsForm(o).SetCaption(v.AsString()); }},
-    {"ClientHeight", kClientExtent, [](TObject& o, const StreamValue& v) { AsForm(o).SetClientHeight(StoredInt(v)); }},
-    {"ClientWidth", kClientExtent, [](TObject& o, const StreamValue& v) { AsForm(o).SetClientWidth(StoredInt(v)); }},
+    {FormProperty::Left, kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(StoredInt(v)); }},
+    {FormProperty::Top, kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetTop(StoredInt(v)); }},
+    {FormProperty::Caption, ValueRule::Text(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetCaption(v.AsString()); }},
+    {FormProperty::ClientHeight, kClientExtent,
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetClientHeight(StoredInt(v)); }},
+    {FormProperty::ClientWidth, kClientExtent,
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetClientWidth(StoredInt(v)); }},
     // Stored for choosing among form families and for the designer; any value of the right kind is
     // kept, since none of them changes the running form.
     {"FormFactor.Width", ValueRule::Integer(),

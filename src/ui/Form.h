@@ -16,6 +16,16 @@
 class TControl;
 class TPanel;
 
+// The names a form's stored properties go by in a description: its property table is written with
+// them, and tools that write descriptions use them.
+namespace FormProperty {
+inline constexpr std::string_view Left = "Left";
+inline constexpr std::string_view Top = "Top";
+inline constexpr std::string_view Caption = "Caption";
+inline constexpr std::string_view ClientHeight = "ClientHeight";
+inline constexpr std::string_view ClientWidth = "ClientWidth";
+}
+
 // The target device a stored form was designed for; recorded, never acted on.
 struct TFormFactor {
     std::int64_t Width = 0;

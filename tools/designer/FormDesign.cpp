@@ -7,12 +7,12 @@
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/ObjectStreamWriter.h"
 #include "streaming/StringLiteral.h"
-#include "ui/AnchorLayout.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/LayoutArea.h"
 #include "ui/StandardControls.h"
 
 #include <algorithm>
@@ -24,23 +24,14 @@ namespace {
 // A new design's client size; also that of a description that does not give one.
 constexpr ClientSize kNewClientSize{400, 300};
 
-constexpr std::string_view kPositionX = "Position.X";
-constexpr std::string_view kPositionY = "Position.Y";
-constexpr std::string_view kSizeWidth = "Size.Width";
-constexpr std::string_view kSizeHeight = "Size.Height";
-constexpr std::string_view kPlatformDefault = "Size.PlatformDefault";
-constexpr std::string_view kAnchors = "Anchors";
-constexpr std::string_view kTabOrder = "TabOrder";
-constexpr std::string_view kText = "Text";
-constexpr std::string_view kClientWidth = "ClientWidth";
-constexpr std::string_view kClientHeight = "ClientHeight";
-
 // Where a property the description does not write yet goes, so that new ones read like the ones
 // the library's forms are written with; one not listed goes last.
-constexpr std::string_view kWritingOrder[] = {"Left",     "Top",        "Caption",    "ClientHeight",
-                                              "ClientWidth", "Anchors", "Position.X", "Position.Y",
-                                              "Size.Width",  "Size.Height", "Size.PlatformDefault", "TabOrder",
-                                              "Text"};
+constexpr std::string_view kWritingOrder[] = {
+    FormProperty::Left,         FormProperty::Top,          FormProperty::Caption,
+    FormProperty::ClientHeight, FormProperty::ClientWidth,  ControlProperty::Anchors,
+    ControlProperty::PositionX, ControlProperty::PositionY, ControlProperty::SizeWidth,
+    ControlProperty::SizeHeight, ControlProperty::PlatformDefault, ControlProperty::TabOrder,
+    ControlProperty::Text};
 
 // What a control's width or height takes: the library draws a negative one empty but would save it.
 constexpr std::string_view kExtentRule = "a finite number from 0 within single precision";
@@ -148,7 +139,7 @@ StreamValue Coordinate(float value)
 
 bool IsExtent(std::string_view property)
 {
-    return property == kSizeWidth || property == kSizeHeight;
+    return property == ControlProperty::SizeWidth || property == ControlProperty::SizeHeight;
 }
 
 std::string RuleOf(const PropertyEntry& entry)
@@ -166,9 +157,9 @@ float DraggedExtent(float extent)
 }
 
 // A live control of the record's class with the record's own control properties applied by the
-// library's setters, in order, as the reader applies them: its default size, its bounds, anchors
-// and Tab order. It has no parent and so no peer: no window system is needed.
-std::unique_ptr<TControl> ReadControl(const ObjectRecord& record)
+// library's setters, in order, as the reader applies them: loading in its parent, if any, then its
+// anchor rules captured once they are all set. Neither has a peer: no window system is needed.
+std::unique_ptr<TControl> ReadControl(const ObjectRecord& record, TContainer* parent = nullptr)
 {
     const TClassInfo* info = StandardClass(record.ClassName);
     if (!info || !info->Create)
@@ -180,10 +171,13 @@ std::unique_ptr<TControl> ReadControl(const ObjectRecord& record)
         return nullptr;
     }
     std::unique_ptr<TControl> owned(control);
+    owned->SetParent(parent);
+    owned->BeginLoading();
     if (const PropertyTable* table = TControl::ClassInfoData.Properties)
         for (const PropertyRecord& property : record.Properties)
             if (const PropertyEntry* entry = table->Find(property.Name); entry && entry->SetValue)
                 entry->SetValue(*owned, property.Value);
+    owned->Loaded();
     return owned;
 }
 
@@ -196,8 +190,8 @@ int WrittenInteger(const ObjectRecord& record, std::string_view name, int unwrit
 
 ClientSize DesignSizeOf(const ObjectRecord& root)
 {
-    return {WrittenInteger(root, kClientWidth, kNewClientSize.Width),
-            WrittenInteger(root, kClientHeight, kNewClientSize.Height)};
+    return {WrittenInteger(root, FormProperty::ClientWidth, kNewClientSize.Width),
+            WrittenInteger(root, FormProperty::ClientHeight, kNewClientSize.Height)};
 }
 
 // Writes the bounds the control does not have yet: a position that moves, and a size that
@@ -205,39 +199,53 @@ ClientSize DesignSizeOf(const ObjectRecord& root)
 void WriteBounds(ObjectRecord& record, const TRectF& now, const TRectF& bounds)
 {
     if (Differs(now.Left, bounds.Left))
-        WriteProperty(record, kPositionX, Coordinate(bounds.Left));
+        WriteProperty(record, ControlProperty::PositionX, Coordinate(bounds.Left));
     if (Differs(now.Top, bounds.Top))
-        WriteProperty(record, kPositionY, Coordinate(bounds.Top));
+        WriteProperty(record, ControlProperty::PositionY, Coordinate(bounds.Top));
     if (!Differs(now.Width, bounds.Width) && !Differs(now.Height, bounds.Height))
         return;
-    for (const auto& [name, value] : {std::pair{kSizeWidth, bounds.Width}, std::pair{kSizeHeight, bounds.Height}}) {
+    for (const auto& [name, value] :
+         {std::pair{ControlProperty::SizeWidth, bounds.Width}, std::pair{ControlProperty::SizeHeight, bounds.Height}}) {
         const PropertyRecord* written = FindWritten(record, name);
         if (!written || !IsFloatKind(written->Value.Kind()) ||
             Differs(static_cast<float>(written->Value.AsFloat()), value))
             WriteProperty(record, name, Coordinate(value));
     }
-    WriteProperty(record, kPlatformDefault, StreamValue::Boolean(false));
+    WriteProperty(record, ControlProperty::PlatformDefault, StreamValue::Boolean(false));
 }
 
-// The children placed by their anchors for the container's new client size, as the library's
-// pass does: each from the rules captured at the size the description was read at, a negative
-// extent clamped as the control clamps it, and a panel's children at the panel's new size.
-void PlaceChildren(ObjectRecord& container, TPointF originalSize, TPointF size)
+// A control of the tree read into the library's layout, with its bounds as read.
+struct LiveControl {
+    ObjectRecord* Record;
+    std::unique_ptr<TControl> Control;
+    TRectF Read;
+};
+
+// The container's children and theirs, each read in its live parent after that parent is sized.
+void ReadTree(ObjectRecord& container, TContainer& parent, std::vector<LiveControl>& controls)
 {
     for (ObjectRecord& child : container.Children) {
-        const std::unique_ptr<TControl> control = ReadControl(child);
+        std::unique_ptr<TControl> control = ReadControl(child, &parent);
         if (!control)
             continue;
-        const TRectF now = control->BoundsRect();
-        const TAnchors anchors = control->Anchors();
-        TRectF placed =
-            AnchorLayout::Place(anchors, AnchorLayout::CaptureRules(anchors, now), originalSize, now, size);
-        placed.Width = std::max(placed.Width, 0.0f);
-        placed.Height = std::max(placed.Height, 0.0f);
-        WriteBounds(child, now, placed);
-        if (control->AsContainer())
-            PlaceChildren(child, {now.Width, now.Height}, {placed.Width, placed.Height});
+        TContainer* inner = control->AsContainer();
+        const TRectF read = control->BoundsRect();
+        controls.push_back({&child, std::move(control), read});
+        if (inner)
+            ReadTree(child, *inner, controls);
     }
+}
+
+// The form's controls placed for its new client size by the library's own pass, as the program
+// places them at run time.
+void PlaceChildren(ObjectRecord& form, TPointF originalSize, TPointF size)
+{
+    TLayoutArea area(originalSize);
+    std::vector<LiveControl> controls;
+    ReadTree(form, area, controls);
+    area.Resize(size);
+    for (const LiveControl& live : controls)
+        WriteBounds(*live.Record, live.Read, live.Control->BoundsRect());
 }
 
 bool NameTaken(const ObjectRecord& record, std::string_view name)
@@ -480,12 +488,12 @@ std::string FormDesign::SetAnchors(std::string_view component, TAnchors anchors)
         return "no component is named " + std::string(component);
     if (!found.Container)
         return "the form has no anchors: its controls have";
-    const PropertyEntry* entry = FindProperty(TControl::ClassInfoData, kAnchors);
+    const PropertyEntry* entry = FindProperty(TControl::ClassInfoData, ControlProperty::Anchors);
     StreamValue::Names elements;
     for (std::size_t kind = 0; kind < entry->Accepts.Elements.size(); ++kind)
         if (anchors.Contains(static_cast<TAnchorKind>(kind)))
             elements.emplace_back(entry->Accepts.Elements[kind]);
-    WriteProperty(*found.Component, kAnchors, StreamValue::Set(std::move(elements)));
+    WriteProperty(*found.Component, ControlProperty::Anchors, StreamValue::Set(std::move(elements)));
     return Commit(std::move(tree));
 }
 
@@ -515,10 +523,12 @@ std::string FormDesign::SetProperty(std::string_view component, std::string_view
         return std::string(entry->Name) + " takes " + std::string(kExtentRule) + ", not " +
                NumberText::Shortest(value.AsFloat());
     // The form's client size is its design size: the controls follow it as their anchors say.
-    const bool designSize = !found.Container && (entry->Name == kClientWidth || entry->Name == kClientHeight);
+    const bool designSize =
+        !found.Container && (entry->Name == FormProperty::ClientWidth || entry->Name == FormProperty::ClientHeight);
     if (designSize && entry->Accepts.Admits(value)) {
         ClientSize size = DesignSizeOf(tree);
-        (entry->Name == kClientWidth ? size.Width : size.Height) = static_cast<int>(value.IntegerPayload());
+        (entry->Name == FormProperty::ClientWidth ? size.Width : size.Height) =
+            static_cast<int>(value.IntegerPayload());
         return SetDesignSize(size);
     }
     // Coordinates stay the extended numbers the library's forms write, however they are typed.
@@ -532,10 +542,10 @@ std::string FormDesign::SetDesignSize(ClientSize size)
 {
     ObjectRecord tree = FState.Tree;
     const ClientSize now = DesignSizeOf(tree);
-    if (size.Width != now.Width || !FindWritten(tree, kClientWidth))
-        WriteProperty(tree, kClientWidth, StreamValue::Integer(size.Width));
-    if (size.Height != now.Height || !FindWritten(tree, kClientHeight))
-        WriteProperty(tree, kClientHeight, StreamValue::Integer(size.Height));
+    if (size.Width != now.Width || !FindWritten(tree, FormProperty::ClientWidth))
+        WriteProperty(tree, FormProperty::ClientWidth, StreamValue::Integer(size.Width));
+    if (size.Height != now.Height || !FindWritten(tree, FormProperty::ClientHeight))
+        WriteProperty(tree, FormProperty::ClientHeight, StreamValue::Integer(size.Height));
     PlaceChildren(tree, {static_cast<float>(now.Width), static_cast<float>(now.Height)},
                   {static_cast<float>(size.Width), static_cast<float>(size.Height)});
     return Commit(std::move(tree));
@@ -557,7 +567,7 @@ std::string FormDesign::SetTabOrder(std::string_view component, int position)
     std::vector<Stop> stops;
     for (ObjectRecord& child : found.Container->Children)
         if (const TClassInfo* c = StandardClass(child.ClassName); c && IsTabStop(*c))
-            stops.push_back({&child, WrittenInteger(child, kTabOrder, -1)});
+            stops.push_back({&child, WrittenInteger(child, ControlProperty::TabOrder, -1)});
     // The order Tab goes in: by TabOrder, equal ones in child order.
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.TabOrder < b.TabOrder; });
     const auto moved =
@@ -567,7 +577,8 @@ std::string FormDesign::SetTabOrder(std::string_view component, int position)
     stops.insert(stops.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(stops)), stop);
     for (std::size_t i = 0; i < stops.size(); ++i)
         if (stops[i].TabOrder != static_cast<int>(i))
-            WriteProperty(*stops[i].Record, kTabOrder, StreamValue::Integer(static_cast<std::int64_t>(i)));
+            WriteProperty(*stops[i].Record, ControlProperty::TabOrder,
+                          StreamValue::Integer(static_cast<std::int64_t>(i)));
     return Commit(std::move(tree));
 }
 
@@ -589,16 +600,16 @@ std::string FormDesign::Add(std::string_view className, std::string_view contain
         name = std::string(stem) + std::to_string(number);
 
     ObjectRecord record{.ClassName = std::string(info->Name), .Name = name};
-    WriteProperty(record, kPositionX, Coordinate(at.X));
-    WriteProperty(record, kPositionY, Coordinate(at.Y));
+    WriteProperty(record, ControlProperty::PositionX, Coordinate(at.X));
+    WriteProperty(record, ControlProperty::PositionY, Coordinate(at.Y));
     if (IsTabStop(*info)) {
         int next = 0;
         for (const ObjectRecord& sibling : holder->Children)
-            next = std::max(next, WrittenInteger(sibling, kTabOrder, -1) + 1);
-        WriteProperty(record, kTabOrder, StreamValue::Integer(next));
+            next = std::max(next, WrittenInteger(sibling, ControlProperty::TabOrder, -1) + 1);
+        WriteProperty(record, ControlProperty::TabOrder, StreamValue::Integer(next));
     }
     if (ShowsItsName(*info))
-        WriteProperty(record, kText, TextValue(name));
+        WriteProperty(record, ControlProperty::Text, TextValue(name));
     holder->Children.push_back(std::move(record));
     std::string error = Commit(std::move(tree));
     if (error.empty())

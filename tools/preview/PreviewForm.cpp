@@ -32,7 +32,8 @@ std::optional<TPreviewForm::FileStamp> StampOf(const std::filesystem::path& file
 const TClassInfo TPreviewForm::ClassInfoData = ClassInfoFor<TPreviewForm>();
 std::filesystem::path TPreviewForm::CommandLineFile;
 
-TPreviewForm::TPreviewForm(TComponent* owner, std::filesystem::path file) : TForm(owner, 0), FFile(std::move(file))
+TPreviewForm::TPreviewForm(TComponent* owner, std::filesystem::path file) :
+    TDescribedForm(owner, ClassInfoData), FFile(std::move(file))
 {
     // Taken before the first reading, so that a version saved meanwhile is read again.
     const std::optional<FileStamp> read = StampOf(FFile);
@@ -45,11 +46,6 @@ TPreviewForm::~TPreviewForm()
     // No reload the watcher queued may run on a form being destroyed.
     if (Application)
         Application->WaitForThread(FWatcher);
-}
-
-const TClassInfo& TPreviewForm::ClassInfo() const noexcept
-{
-    return FClass ? FClass->Info() : ClassInfoData;
 }
 
 void TPreviewForm::Reload()
@@ -71,17 +67,12 @@ void TPreviewForm::ShowDescription(const std::string& text)
         ShowProblems(lines);
         return;
     }
-    DestroyComponents();
-    FClass = std::make_unique<DescribedClass>(checked.Names);
-    // A caption the description leaves out is the bare form's.
-    SetCaption("");
-    ReadDescription(ObjectStreamWriter::Write(checked.Tree));
+    ShowDescribed(checked.Names, ObjectStreamWriter::Write(checked.Tree));
 }
 
 void TPreviewForm::ShowProblems(const std::string& lines)
 {
-    DestroyComponents();
-    FClass.reset();
+    ClearDescribed();
     SetCaption(FFile.filename().string() + " has errors");
     if (ClientWidth() < 1 || ClientHeight() < 1) {
         SetClientWidth(kProblemsWidth);

@@ -1,29 +1,18 @@
 #pragma once
 
-#include "DescribedClass.h"
-
-#include "ui/Form.h"
+#include "DescribedForm.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 
-// Shows a form description as the program would, with its events bound to handlers that do
-// nothing, and follows the file: each time it is saved the form is read again. While the file
-// cannot be read or has problems, the window lists them, each at its place, instead of the form.
-class TPreviewForm : public TForm {
-public:
-    // Its own class information, as every form class has; while a description is shown the form
-    // answers with the class that the description names instead.
-    using ClassInfoOwner = TPreviewForm;
-    using Inherited = TForm;
-    static constexpr std::string_view ClassNameText = "TPreviewForm";
-    static const TClassInfo ClassInfoData;
-    const TClassInfo& ClassInfo() const noexcept override;
+// Shows a form description as the program would (TDescribedForm) and follows the file: each time
+// it is saved the form is read again. While the file cannot be read or has problems, the window
+// lists them, each at its place, instead of the form.
+class TPreviewForm : public TDescribedForm {
+    DECLARE_CLASS_INFO_DATA(TPreviewForm, TDescribedForm)
 
     // The file that a preview form built by the application (CreateForm) shows: the command line's.
     static std::filesystem::path CommandLineFile;
@@ -49,6 +38,5 @@ private:
     void WatchFile(std::stop_token stop, std::optional<FileStamp> seen);
 
     const std::filesystem::path FFile;
-    std::unique_ptr<DescribedClass> FClass;
     std::jthread FWatcher;
 };

@@ -1,7 +1,7 @@
 // The calls the designer's page makes into the program. The page may call them while the program
 // waits for an event, suspended: none of them waits, shows a box or lets an exception out; a
 // failure is answered as {"error": ...}. Each answer stays valid until the next call. The build
-// exports each by its name (designer_calls in CMakeLists.txt).
+// reads the calls from their definitions here, for the export list and the page's table of calls.
 #include "DesignerForm.h"
 #include "DesignerProgram.h"
 #include "JsonWriter.h"
@@ -90,7 +90,7 @@ std::string ProblemsAnswer(const std::vector<DescriptionProblem>& problems)
 // The names of an anchor set's elements, in the kinds' order, as the description writes them.
 std::span<const std::string_view> AnchorNames()
 {
-    return FindProperty(TControl::ClassInfoData, "Anchors")->Accepts.Elements;
+    return FindProperty(TControl::ClassInfoData, ControlProperty::Anchors)->Accepts.Elements;
 }
 
 constexpr std::array<std::string_view, 9> kKindNames = {"Any",  "Integer", "Number",     "Single",  "Boolean",

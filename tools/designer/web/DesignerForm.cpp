@@ -2,29 +2,16 @@
 
 #include "DesignerProgram.h"
 
-#include <cstdint>
-#include <vector>
-
 const TClassInfo TDesignerForm::ClassInfoData = ClassInfoFor<TDesignerForm>();
 
-TDesignerForm::TDesignerForm(TComponent* owner) : TForm(owner, 0)
+TDesignerForm::TDesignerForm(TComponent* owner) : TDescribedForm(owner, ClassInfoData)
 {
     ShowDesign(TheDesign());
 }
 
-const TClassInfo& TDesignerForm::ClassInfo() const noexcept
-{
-    return FClass ? FClass->Info() : ClassInfoData;
-}
-
 void TDesignerForm::ShowDesign(const FormDesign& design)
 {
-    DestroyComponents();
-    FClass = std::make_unique<DescribedClass>(design.Names());
-    // A caption the design leaves out is the bare form's.
-    SetCaption("");
-    const std::vector<std::uint8_t> stream = design.Stream();
-    ReadDescription(stream);
+    ShowDescribed(design.Names(), design.Stream());
     if (!Visible())
         return;
     // The description asked for its design size, but a shown window keeps the size the page gives

@@ -36,12 +36,18 @@
 
   // The program's calls ---------------------------------------------------------------------------
 
-  const call = (name, types = [], args = []) => Module.ccall(name, 'string', types, args);
-  const callJson = (name, types, args) => JSON.parse(call(name, types, args));
+  // Each call takes the argument kinds that the program declares for it (Module.designerCalls).
+  function call(name, args = []) {
+    const types = Module.designerCalls[name];
+    if (!types)
+      throw new Error(`the program has no call ${name}`);
+    return Module.ccall(name, 'string', types, args);
+  }
+  const callJson = (name, args) => JSON.parse(call(name, args));
 
   // One edit of the design: the state is read again after it, and a refusal is said.
-  function edit(name, types, args) {
-    const result = callJson(name, types, args);
+  function edit(name, args) {
+    const result = callJson(name, args);
     view.fieldError = null;
     refresh();
     say(result.error || '');
@@ -244,7 +250,7 @@
 
   function renderProperties() {
     const component = selection() || form();
-    const properties = callJson('designer_properties', ['string'], [component.name]);
+    const properties = callJson('designer_properties', [component.name]);
     const panel = $('properties');
     const heading = document.createElement('p');
     heading.className = 'note';
@@ -322,7 +328,7 @@
     const retyped = error && error.property === field.dataset.property && error.input === input;
     if (input === field.dataset.original || retyped)
       return;
-    const result = callJson('designer_set_property', ['string', 'string', 'string'], [component.name, field.dataset.property, input]);
+    const result = callJson('designer_set_property', [component.name, field.dataset.property, input]);
     view.fieldError = result.error ? {component: component.name, property: field.dataset.property, input, message: result.error} : null;
     refresh();
     say(result.error ? `${field.dataset.property}: ${result.error}` : '');
@@ -334,7 +340,7 @@
     if (!file)
       return;
     const text = await file.text();
-    const {problems} = callJson('designer_open', ['string'], [text]);
+    const {problems} = callJson('designer_open', [text]);
     showProblems(file.name, problems);
     if (!problems.length) {
       view.fileName = file.name.replace(/\.form$/i, '');
@@ -382,20 +388,19 @@
   }
 
   function setBounds(control, bounds) {
-    edit('designer_set_bounds', ['string', 'number', 'number', 'number', 'number'], [control.name, ...bounds]);
+    edit('designer_set_bounds', [control.name, ...bounds]);
   }
 
   function toggleAnchor(bit) {
     const control = selection();
     if (control)
-      edit('designer_set_anchors', ['string', 'number'], [control.name, bitsOf(control.anchors) ^ (1 << bit)]);
+      edit('designer_set_anchors', [control.name, bitsOf(control.anchors) ^ (1 << bit)]);
   }
 
   function addControl(className) {
     const current = selection();
     const container = current ? (current.holdsControls ? current : named(current.container)) : form();
-    const result = edit('designer_add', ['string', 'string', 'number', 'number'],
-                        [className, isForm(container) ? '' : container.name, ...freePlace(container)]);
+    const result = edit('designer_add', [className, isForm(container) ? '' : container.name, ...freePlace(container)]);
     if (!result.error) {
       select(result.added);
       say(`Added ${result.added}.`);
@@ -407,14 +412,14 @@
     if (!control)
       return;
     const container = named(control.container);
-    if (!edit('designer_remove', ['string'], [control.name]).error)
+    if (!edit('designer_remove', [control.name]).error)
       select(isForm(container) ? '' : container.name);
   }
 
   function moveInTabOrder(step) {
     const control = selection();
     if (control && control.tabOrder >= 0)
-      edit('designer_set_tab_order', ['string', 'number'], [control.name, control.tabOrder + step]);
+      edit('designer_set_tab_order', [control.name, control.tabOrder + step]);
   }
 
   function undo(redo) {
@@ -459,7 +464,7 @@
   function makeDesignSize() {
     const [width, height] = typedSize();
     view.previewing = false;
-    edit('designer_set_design_size', ['number', 'number'], [width, height]);
+    edit('designer_set_design_size', [width, height]);
   }
 
   // The pointer on the surface: a press selects, a drag moves the control or, on a handle, sizes it.
