@@ -39,6 +39,14 @@ endforeach()
 foreach(library IN LISTS sdk_targets)
   add_library(AnchorDemo::${library} ALIAS ${library})
 endforeach()
+# A program throws and catches as the library it links does: a web build's libraries carry the
+# exception options they were built with, for its compile and its link.
+if(EMSCRIPTEN)
+  foreach(library IN LISTS sdk_targets)
+    target_compile_options(${library} INTERFACE ${ANCHORDEMO_WEB_EXCEPTIONS})
+    target_link_options(${library} INTERFACE ${ANCHORDEMO_WEB_EXCEPTIONS})
+  endforeach()
+endif()
 # A cross build imports the host's formc; only a native build ships its own.
 if(NOT CMAKE_CROSSCOMPILING)
   list(APPEND sdk_targets formc)

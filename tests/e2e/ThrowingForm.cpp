@@ -66,6 +66,11 @@ void TThrowingForm::FormCreate(TObject* Sender)
             second->SetCaption(caption);
             Button1->OnClick = [second](TObject*) { second->Show(); };
             second->Button1->OnClick = [second](TObject*) { second->Close(); };
+            if (SecondFreed)
+                second->OnClose = [this](TObject*, TCloseAction& Action) {
+                    Action = caFree;
+                    Button1->OnClick = nullptr;
+                };
         }
         return;
     }

@@ -6,7 +6,7 @@
 
 // The main form with a failure planted for the end-to-end tests of the error reports, or with none
 // and a second form of its kind that the main form's button shows and the second form's own button
-// closes.
+// closes (hides, or frees).
 class TThrowingForm : public TForm1 {
     DECLARE_CLASS_INFO(TThrowingForm, TForm1)
 
@@ -28,6 +28,8 @@ class TThrowingForm : public TForm1 {
     // With InChangeHandlers: the texts the form gives its memo and edit after binding the handlers.
     static inline std::string StartMemoText;
     static inline std::string StartEditText;
-    // With None: the caption of the second form, created with the main form.
+    // With None: the caption of the second form, created with the main form, and whether closing
+    // it frees it (the main form's button then shows it once) instead of hiding it.
     static inline std::string SecondCaption;
+    static inline bool SecondFreed = false;
 };

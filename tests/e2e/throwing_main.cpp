@@ -1,6 +1,7 @@
 // The program with a failing form: argv[1] picks the failure (create, click, foreign, at, change); after
 // change, argv[2] and argv[3] are the texts the form starts its memo and edit with. With second, no
-// failure: the main form's button shows a second form captioned argv[2], whose button closes it.
+// failure: the main form's button shows a second form captioned argv[2], whose button closes it,
+// and frees it if argv[3] is free.
 #include "ThrowingForm.h"
 #include "app/AppMain.h"
 #include "ui/ProgramForms.h"
@@ -41,8 +42,10 @@ int main(int argc, char** argv)
         TThrowingForm::StartMemoText = argv[2];
         TThrowingForm::StartEditText = argv[3];
     }
-    if (TThrowingForm::Planted == TThrowingForm::Failure::None && argc > 2)
+    if (TThrowingForm::Planted == TThrowingForm::Failure::None && argc > 2) {
         TThrowingForm::SecondCaption = argv[2];
+        TThrowingForm::SecondFreed = argc > 3 && std::string_view(argv[3]) == "free";
+    }
     // The failing form reads the main form's stored description under its own class name.
     const std::array<DataResource, 1> resources{{{"TTHROWINGFORM", ProgramForms().front().Bytes}}};
     const std::unique_ptr<Platform> platform = CreatePlatform(argc, argv, resources);

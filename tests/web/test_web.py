@@ -1,6 +1,6 @@
 """The web program in headless Chromium, driven from outside over the DevTools protocol: title,
 focus, the controls' boxes at the page's sizes and scales, the keyboard, typed text, error boxes,
-the accessibility tree, the end of the program when the page goes, and the focus of two forms."""
+the accessibility tree, the end of the program when the page goes, and the title and focus of two forms."""
 
 import base64
 import os
@@ -482,9 +482,9 @@ class NotesFirstLayoutTest(HeldPageTestCase):
 
 
 class TwoFormsTest(WebTestCase):
-    """The main form's button shows a second form over it and the second form's button closes it:
-    the form the user comes back to gives the focus back to its own control, and typed text lands
-    there."""
+    """The main form's button shows a second form over it and the second form's button closes it
+    (hides or frees it): the page's title is the active form's caption, the form the user comes back
+    to gives the focus back to its own control, and typed text lands there."""
 
     def control(self, form, tag):
         return f"document.querySelectorAll('.anchor-form')[{form}].querySelector('{tag}')"
@@ -502,15 +502,20 @@ class TwoFormsTest(WebTestCase):
     def value(self, form, tag):
         return self.browser.evaluate(f"{self.control(form, tag)}.value")
 
+    def wait_title(self, title):
+        wait_until(self.browser, f"document.title === {title!r}", timeout=5, what=f"the title {title!r}")
+
     def test_each_form_gets_its_focused_control_back(self):
         main, second = 0, 1
         self.open(THROWING, "?second&" + quote("Second form"))
         self.wait_for_form()
+        self.assertEqual(self.browser.evaluate("document.title"), TITLE)
         self.tab()
         self.tab()
         self.wait_focus(main, "button")
         self.press_enter()
         wait_until(self.browser, f"{self.control(second, 'button')}.offsetWidth > 0", what="the second form")
+        self.wait_title("Second form")
         self.assertEqual(self.focused(), "body", "the main form's button keeps no focus under the second form")
         self.tab()
         self.wait_focus(second, "textarea")
@@ -521,6 +526,7 @@ class TwoFormsTest(WebTestCase):
         self.press_enter()
         wait_until(self.browser, f"{self.control(second, 'button')}.offsetWidth === 0", what="the second form to close")
         self.wait_focus(main, "button")
+        self.wait_title(TITLE)
         self.tab()
         self.wait_focus(main, "input")
         self.browser.send("Input.insertText", text="a")
@@ -530,11 +536,32 @@ class TwoFormsTest(WebTestCase):
         self.wait_focus(main, "button")
         self.press_enter()
         self.wait_focus(second, "button")
+        self.wait_title("Second form")
         self.tab()
         self.wait_focus(second, "input")
         self.browser.send("Input.insertText", text="c")
         self.assertEqual([self.value(second, "textarea"), self.value(second, "input"), self.value(main, "textarea")],
                          ["b", "c", ""])
+
+    def test_a_freed_form_hands_the_page_back(self):
+        main, second = 0, 1
+        self.open(THROWING, "?second&" + quote("Second form") + "&free")
+        self.wait_for_form()
+        self.tab()
+        self.tab()
+        self.wait_focus(main, "button")
+        self.press_enter()
+        self.wait_title("Second form")
+        self.tab()
+        self.tab()
+        self.wait_focus(second, "button")
+        self.press_enter()
+        wait_until(self.browser, "document.querySelectorAll('.anchor-form').length === 1", what="the freed form to go")
+        # The main form is the active one again: its caption, its control focused, its Tab order.
+        self.wait_title(TITLE)
+        self.wait_focus(main, "button")
+        self.tab()
+        self.wait_focus(main, "input")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,10 @@ WebFormWindow::WebFormWindow(FormWindowEvents& events, WebPeers& peers)
 
 WebFormWindow::~WebFormWindow()
 {
+    // A form freed while shown hands the page over as a hidden one does: the form shown before it
+    // becomes the active one again.
+    if (shown_)
+        page_hide(id_);
     peers_.RemoveForm(id_);
     page_destroy_form(id_);
 }

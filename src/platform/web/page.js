@@ -127,9 +127,17 @@ function createPage() {
   // The form the user works in, as a desktop's active window: the focus moving into another form's
   // element or a press on another form turns to that form, and the page losing the focus turns away
   // from it until the page gets the focus back. A deactivation names the control focused until then,
-  // since the program reads the event after the focus has moved.
+  // since the program reads the event after the focus has moved. The document's title is the
+  // caption of the form turned to last, as a desktop shows the active window's (a page with a host
+  // has a title of its own).
   let active = 0;
   let activeBeforeBlur = 0;
+  let titled = 0;
+  function showCaption(id, text) {
+    forms.get(id).title.textContent = text;
+    if (id === titled && !host)
+      document.title = text;
+  }
   const formOf = (node) => ([...forms].find(([, form]) => form.root.contains(node)) || [0])[0];
   const controlOf = (node) => ([...elements].find(([, element]) => fieldOf(element) === node) || [0])[0];
   function turnTo(id, focusedBefore) {
@@ -138,8 +146,11 @@ function createPage() {
     if (active)
       post({kind: EventKind.Deactivate, form: active, a: controlOf(focusedBefore)});
     active = id;
-    if (id)
-      post({kind: EventKind.Activate, form: id});
+    if (!id)
+      return;
+    post({kind: EventKind.Activate, form: id});
+    titled = id;
+    showCaption(id, forms.get(id).title.textContent);
   }
   document.addEventListener('focusin', (event) => turnTo(formOf(event.target) || active, event.relatedTarget), true);
   document.addEventListener('mousedown', (event) => turnTo(formOf(event.target) || active, document.activeElement), true);
@@ -331,6 +342,7 @@ function createPage() {
     post,
     sizes,
     showBox,
+    showCaption,
     shown,
     hidden,
     pendingBounds,
@@ -372,11 +384,7 @@ const pageCalls = {
     anchorPage.forms.delete(id);
   },
   page_set_caption: function(id, utf8, length) {
-    const text = anchorPage.decode(utf8, length);
-    anchorPage.forms.get(id).title.textContent = text;
-    // A page with a host has a title of its own.
-    if (!anchorPage.host)
-      document.title = text;
+    anchorPage.showCaption(id, anchorPage.decode(utf8, length));
   },
   page_show: function(id, shown) {
     const form = anchorPage.forms.get(id);
