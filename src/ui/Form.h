@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class Platform;
 class TControl;
 class TPanel;
 
@@ -101,6 +102,9 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     TCloseQueryEvent OnCloseQuery;
 
 private:
+    // The platform of the application object; a form cannot exist without one (EArgumentNilException).
+    static Platform& ApplicationPlatform();
+
     void WindowResized(const WindowSizes& sizes) override;
     void CloseRequested() override;
     void TabPressed(bool backward) override;
