@@ -93,7 +93,7 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     // A pass at the current client size.
     void RequestLayout(Badge<TControl>) override;
     // A control that leaves the form, or loses its peer, is no longer remembered as focused.
-    void ForgetControl(const TControl& control, Badge<TControl>) noexcept;
+    void ForgetControl(const TControl& control, Badge<TControl>) noexcept override;
 
     TNotifyEvent OnCreate;
     // Fires at the end of the after-construction step and after each pass a change of size runs.
