@@ -39,6 +39,9 @@ public:
     // A child moved or re-anchored by code asks for a pass over its container; a request made while
     // a pass runs is dropped, as that pass is placing the children already.
     virtual void RequestLayout(Badge<TControl>) = 0;
+    // A control that leaves the form, or loses its peer, is no longer remembered as focused: the
+    // form forgets it, a panel passes it on to its form. Through here a control needs no form's header.
+    virtual void ForgetControl(const TControl& control, Badge<TControl>) noexcept = 0;
 
     // Places the children by their anchors for a client area of the given size, last child first,
     // and each nested container's children at that container's new size: the tree, top-down. The

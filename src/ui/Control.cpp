@@ -4,9 +4,10 @@
 #include "runtime/ScopedValue.h"
 #include "streaming/PropertyTable.h"
 #include "ui/AnchorLayout.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
+#include "ui/Container.h"
+#include "ui/NamingLabel.h"
 #include "ui/StandardControls.h"
+#include "ui/platform/NativeFormWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,7 +212,7 @@ void TControl::CreatePeer()
     FPeer->SetText(FText);
     UpdatePeerBounds();
     PeerCreated();
-    for (TLabel* label : FNamingLabels)
+    for (NamingLabel* label : FNamingLabels)
         label->LinkPeer(Badge<TControl>());
     if (FContainer)
         for (TControl* child : FContainer->Children())
@@ -225,19 +226,19 @@ void TControl::ReleasePeer() noexcept
     if (FContainer)
         for (auto child = FContainer->Children().rbegin(); child != FContainer->Children().rend(); ++child)
             (*child)->ReleasePeer();
-    for (TLabel* label : FNamingLabels)
+    for (NamingLabel* label : FNamingLabels)
         label->UnlinkPeer(Badge<TControl>());
-    if (TForm* form = Form())
-        form->ForgetControl(*this, Badge<TControl>());
+    if (FParent)
+        FParent->ForgetControl(*this, Badge<TControl>());
     FPeer.reset();
 }
 
-void TControl::AddNamingLabel(TLabel& label, Badge<TLabel>)
+void TControl::AddNamingLabel(NamingLabel& label, Badge<TLabel>)
 {
     FNamingLabels.push_back(&label);
 }
 
-void TControl::RemoveNamingLabel(TLabel& label, Badge<TLabel>) noexcept
+void TControl::RemoveNamingLabel(NamingLabel& label, Badge<TLabel>) noexcept
 {
     std::erase(FNamingLabels, &label);
 }

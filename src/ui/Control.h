@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class NamingLabel;
 class TForm;
 class TLabel;
 
@@ -107,8 +108,8 @@ class TControl : public TComponent {
     void Loaded() override;
 
     // The labels that name this control, kept by TLabel.
-    void AddNamingLabel(TLabel& label, Badge<TLabel>);
-    void RemoveNamingLabel(TLabel& label, Badge<TLabel>) noexcept;
+    void AddNamingLabel(NamingLabel& label, Badge<TLabel>);
+    void RemoveNamingLabel(NamingLabel& label, Badge<TLabel>) noexcept;
 
 protected:
     virtual NativeControlKind PeerKind() const noexcept = 0;
@@ -150,6 +151,6 @@ private:
     std::string FText;
     TContainer* FParent = nullptr;
     TContainer* FContainer = nullptr;
-    std::vector<TLabel*> FNamingLabels;
+    std::vector<NamingLabel*> FNamingLabels;
     std::unique_ptr<NativeControl> FPeer;
 };

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class Platform;
 class TControl;
 class TPanel;
 
@@ -102,7 +103,7 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     // A pass at the current client size.
     void RequestLayout(Badge<TControl>) override;
     // A control that leaves the form, or loses its peer, is no longer remembered as focused.
-    void ForgetControl(const TControl& control, Badge<TControl>) noexcept;
+    void ForgetControl(const TControl& control, Badge<TControl>) noexcept override;
 
     TNotifyEvent OnCreate;
     // Fires at the end of the after-construction step and after each pass a change of size runs.
@@ -111,6 +112,9 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     TCloseQueryEvent OnCloseQuery;
 
 private:
+    // The platform of the application object; a form cannot exist without one (EArgumentNilException).
+    static Platform& ApplicationPlatform();
+
     void WindowResized(const WindowSizes& sizes) override;
     void CloseRequested() override;
     void TabPressed(bool backward) override;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "ui/Control.h"
+#include "ui/NamingLabel.h"
 
 #include <string>
 
 // A caption that names another control: Alt and the letter its text marks with '&' focus that
 // control, and the control takes the text, without the marks, as its accessible name.
-class TLabel : public TControl {
+class TLabel : public TControl, public NamingLabel {
     DECLARE_CLASS_INFO(TLabel, TControl)
 
     explicit TLabel(TComponent* Owner);
@@ -24,10 +25,10 @@ class TLabel : public TControl {
     void Loaded() override;
 
     // The target's peer came or is going: the label's peer is linked again or unlinked.
-    void LinkPeer(Badge<TControl>) { Link(); }
-    void UnlinkPeer(Badge<TControl>) noexcept { Unlink(); }
+    void LinkPeer(Badge<TControl>) override { Link(); }
+    void UnlinkPeer(Badge<TControl>) noexcept override { Unlink(); }
     // The target is being destroyed.
-    void FocusControlGone(TControl& control, Badge<TControl>) noexcept;
+    void FocusControlGone(TControl& control, Badge<TControl>) noexcept override;
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Label; }

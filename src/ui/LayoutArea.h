@@ -25,6 +25,8 @@ public:
     NativeControl* PeerForChildren() const noexcept override { return nullptr; }
     // Only a resize places the children: a control moved by code stays where it is put.
     void RequestLayout(Badge<TControl>) override {}
+    // No form, so no focus to forget.
+    void ForgetControl(const TControl&, Badge<TControl>) noexcept override {}
 
 private:
     TPointF FSize;

@@ -29,3 +29,9 @@ void TPanel::RequestLayout(Badge<TControl>)
     if (TForm* form = Form())
         form->LayoutPanel(*this, Badge<TPanel>());
 }
+
+void TPanel::ForgetControl(const TControl& control, Badge<TControl> badge) noexcept
+{
+    if (TForm* form = Form())
+        form->ForgetControl(control, badge);
+}

@@ -19,6 +19,7 @@ class TPanel : public TControl, public TContainer {
     NativeControl* PeerForChildren() const noexcept override { return Peer(); }
     // A pass over the children at the panel's size, through the form's guard.
     void RequestLayout(Badge<TControl>) override;
+    void ForgetControl(const TControl& control, Badge<TControl> badge) noexcept override;
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Panel; }

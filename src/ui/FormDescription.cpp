@@ -1,0 +1,76 @@
+#include "ui/Form.h"
+
+#include "runtime/Exception.h"
+#include "streaming/ComponentReader.h"
+#include "streaming/PropertyTable.h"
+#include "ui/Control.h"
+#include "ui/platform/Platform.h"
+
+#include <utility>
+
+namespace {
+TForm& AsForm(TObject& target) noexcept
+{
+    return static_cast<TForm&>(target);
+}
+
+// Larger client areas than any screen holds are a corrupt description, not a window to make.
+constexpr int kMaxClientExtent = 32767;
+constexpr int kCoordinateLimit = 1 << 20;
+
+int StoredInt(const StreamValue& v)
+{
+    return static_cast<int>(v.AsInteger());
+}
+
+constexpr ValueRule kCoordinate = ValueRule::Integer(-kCoordinateLimit, kCoordinateLimit);
+constexpr ValueRule kClientExtent = ValueRule::Integer(0, kMaxClientExtent);
+
+const PropertyEntry kFormProperties[] = {
+    {FormProperty::Left, kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(StoredInt(v)); }},
+    {FormProperty::Top, kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetTop(StoredInt(v)); }},
+    {FormProperty::Caption, ValueRule::Text(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetCaption(v.AsString()); }},
+    {FormProperty::ClientHeight, kClientExtent,
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetClientHeight(StoredInt(v)); }},
+    {FormProperty::ClientWidth, kClientExtent,
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetClientWidth(StoredInt(v)); }},
+    // Stored for choosing among form families and for the designer; any value of the right kind is
+    // kept, since none of them changes the running form.
+    {"FormFactor.Width", ValueRule::Integer(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Width = v.AsInteger(); }},
+    {"FormFactor.Height", ValueRule::Integer(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Height = v.AsInteger(); }},
+    {"FormFactor.Devices", ValueRule::Set(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Devices = v.AsSet(); }},
+    {"DesignerMasterStyle", ValueRule::Integer(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetDesignerMasterStyle(v.AsInteger()); }},
+    {.Name = "OnCreate", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnCreate = std::move(e); }},
+    {.Name = "OnResize", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnResize = std::move(e); }},
+};
+const PropertyTable kFormPropertyTable{kFormProperties};
+}
+
+const TClassInfo TForm::ClassInfoData = ClassInfoFor<TForm>({.Properties = &kFormPropertyTable, .HoldsChildren = true});
+
+void TForm::ReadStoredDescription()
+{
+    if (!std::exchange(FDescriptionPending, false))
+        return;
+    const auto description = ApplicationPlatform().FindDataResource(ClassName());
+    if (!description)
+        throw EResNotFound(FormatMessage(kResourceNotFoundFormat, ClassName()));
+    ReadDescription(*description);
+}
+
+void TForm::ReadDescription(std::span<const std::uint8_t> bytes)
+{
+    ComponentReader::Read(bytes, *this, [](TComponent& child, TComponent& parent) {
+        auto* control = dynamic_cast<TControl*>(&child);
+        auto* container = dynamic_cast<TContainer*>(&parent);
+        if (!control || !container || !parent.ClassInfo().CanHoldChildren())
+            throw EReadError(std::string(child.ClassName()) + " cannot be placed in " +
+                             std::string(parent.ClassName()));
+        control->SetParent(container);
+    });
+}

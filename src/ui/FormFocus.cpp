@@ -1,0 +1,63 @@
+#include "ui/Form.h"
+
+#include "ui/Control.h"
+#include "ui/Label.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// The first label in tree order that marks key and names a control of the form that takes the focus.
+TControl* FindMnemonicTarget(const TContainer& container, char32_t key, const TForm& form)
+{
+    for (TControl* child : container.Children()) {
+        if (const auto* label = dynamic_cast<const TLabel*>(child)) {
+            TControl* target = label->FocusControl();
+            if (target && target->Peer() && target->TakesFocus() && target->Form() == &form &&
+                label->Mnemonic() == key)
+                return target;
+        }
+        if (const TContainer* inner = child->AsContainer())
+            if (TControl* target = FindMnemonicTarget(*inner, key, form))
+                return target;
+    }
+    return nullptr;
+}
+}
+
+TControl* TForm::FocusedControl() const
+{
+    std::vector<TControl*> stops;
+    CollectTabStops(stops);
+    const auto focused =
+        std::find_if(stops.begin(), stops.end(), [](const TControl* c) { return c->Peer()->Focused(); });
+    return focused == stops.end() ? nullptr : *focused;
+}
+
+TControl* TForm::MnemonicTarget(char32_t key) const
+{
+    return key == 0 ? nullptr : FindMnemonicTarget(*this, key, *this);
+}
+
+void TForm::ForgetControl(const TControl& control, Badge<TControl>) noexcept
+{
+    if (FFocusedWhileInactive == &control)
+        FFocusedWhileInactive = nullptr;
+}
+
+void TForm::MoveFocus(bool backward)
+{
+    std::vector<TControl*> order;
+    CollectTabStops(order);
+    if (order.empty())
+        return;
+    const auto current = std::find_if(order.begin(), order.end(), [](const TControl* c) { return c->Peer()->Focused(); });
+    std::size_t next = 0;
+    if (current == order.end())
+        next = backward ? order.size() - 1 : 0;
+    else {
+        const auto at = static_cast<std::size_t>(current - order.begin());
+        next = backward ? (at + order.size() - 1) % order.size() : (at + 1) % order.size();
+    }
+    order[next]->Peer()->SetFocus();
+}
