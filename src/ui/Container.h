@@ -60,10 +60,10 @@ protected:
 
     // Unparents every child, last first: their peers go before the container's own.
     void ReleaseChildren() noexcept;
+    // The pass PlaceChildren runs, for a container that places its children without a form.
     void PlaceTree(TPointF size);
 
 private:
-
     std::vector<TControl*> FChildren;
     // How many of the children are containers themselves.
     int FNestedContainers = 0;
