@@ -16,7 +16,7 @@ if [ "$mode" = test ]; then
   packages+=(libbenchmark-dev clang libclang-rt-14-dev
              g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
              g++-mingw-w64-x86-64 wine64
-             at-spi2-core python3-pyatspi dbus-x11 fonts-noto-cjk time
+             at-spi2-core python3-pyatspi dbus-x11 x11-xserver-utils fonts-noto-cjk time
              weston qt6-wayland mmdebstrap dpkg-dev file "${web_packages[@]}")
   # The package test checks the Debian package as a distribution does.
   packages+=(lintian appstream desktop-file-utils devscripts)

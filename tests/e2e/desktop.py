@@ -145,6 +145,8 @@ class Desktop(Session):
     """Xvfb with openbox, from the shared display harness."""
 
     _display_state = None
+    # The characters given keys of their own by type_text.
+    _bound = frozenset()
 
     def _start_display(self):
         self._display_state = tempfile.mkdtemp(prefix="e2e-display-")
@@ -201,9 +203,25 @@ class Desktop(Session):
         self.run("xdotool", "key", "--clearmodifiers", *keys)
 
     def type_text(self, text):
-        # xdotool maps each character missing from the keymap onto a spare key; the program must
-        # see each keymap change before the next key, hence the unhurried pace.
-        self.run("xdotool", "type", "--delay", "200", text)
+        self._bind_characters(text)
+        self.run("xdotool", "key", "--delay", "100", *(f"U{ord(c):04X}" for c in text))
+
+    def _bind_characters(self, text):
+        """Gives each character of text that the keymap lacks a spare key of its own for the rest
+        of the session. Left to itself, xdotool binds such a character only for the moment of its
+        key press; a busy program reads the keymap after it has been restored and loses the key."""
+        wanted = sorted({c for c in text if not " " <= c <= "~"} - self._bound)
+        if not wanted:
+            return
+        spare = [line.split()[1] for line in self.run("xmodmap", "-pke").splitlines()
+                 if len(line.split()) == 3 and int(line.split()[1]) > 8]
+        if len(spare) < len(wanted):
+            raise AssertionError(f"the keymap has {len(spare)} spare keys for {len(wanted)} characters")
+        bindings = []
+        for keycode, character in zip(spare, wanted):
+            bindings += ["-e", f"keycode {keycode} = U{ord(character):04X}"]
+        self.run("xmodmap", *bindings)
+        self._bound = self._bound | set(wanted)
 
     def click(self, x, y):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
