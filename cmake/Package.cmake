@@ -19,10 +19,6 @@ set(public_headers
   ui/platform/PlatformFactory.h
   platform/headless/HeadlessControl.h platform/headless/HeadlessDialogs.h platform/headless/HeadlessEventLoop.h
   platform/headless/HeadlessPlatform.h platform/headless/HeadlessWindow.h)
-# What the source a web program compiles in (CurrentExceptionType.cpp) includes.
-if(EMSCRIPTEN)
-  list(APPEND public_headers platform/web/TypeNames.h)
-endif()
 foreach(header IN LISTS public_headers)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/src/${header} DESTINATION ${header_dir}/${folder}

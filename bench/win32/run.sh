@@ -18,6 +18,8 @@ for exe in "$build/src/app/win32/AnchorDemo.exe" "$build/bench/win32/PeerDemo.ex
 done
 ratio=$(awk -v a="$(stat -c %s "$build/src/app/win32/AnchorDemo.exe")" -v b="$(stat -c %s "$build/bench/win32/PeerDemo.exe")" 'BEGIN { printf "%.2f", a / b }')
 echo "size ratio AnchorDemo / PeerDemo: $ratio"
+echo "== where the bytes go, by the linker's maps"
+python3 "$root/bench/win32/size-report.py" "$build/src/app/win32/AnchorDemo.map" "$build/bench/win32/PeerDemo.map"
 
 trap '"$session" stop "$state"' EXIT
 "$session" start "$state" "$build" "$build/win64"

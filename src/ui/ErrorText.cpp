@@ -1,7 +1,6 @@
 #include "ui/ErrorText.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <exception>
@@ -28,11 +27,15 @@ std::string ErrorBoxText(const Exception& E)
 std::string ApplicationErrorText(std::string_view className, std::string_view moduleName, const void* address,
                                  std::string_view detail)
 {
-    char addressText[2 * sizeof(void*) + 1];
-    std::snprintf(addressText, sizeof addressText, "%0*" PRIXPTR, static_cast<int>(2 * sizeof(void*)),
-                  reinterpret_cast<std::uintptr_t>(address));
+    // Every digit of the address, in upper case. Written by hand: the C library's formatted output
+    // would bring its whole floating-point printer into the Windows executable for this one number.
+    char addressText[2 * sizeof(void*)];
+    std::uintptr_t digits = reinterpret_cast<std::uintptr_t>(address);
+    for (std::size_t i = sizeof addressText; i-- > 0; digits >>= 4)
+        addressText[i] = "0123456789ABCDEF"[digits & 0xF];
     std::string text = "Exception ";
-    text.append(className).append(" in module ").append(moduleName).append(" at ").append(addressText);
+    text.append(className).append(" in module ").append(moduleName).append(" at ");
+    text.append(addressText, sizeof addressText);
     text.append(".\r\n").append(detail).append("\r\n");
     return text;
 }

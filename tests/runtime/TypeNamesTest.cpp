@@ -1,4 +1,4 @@
-#include "platform/web/TypeNames.h"
+#include "runtime/TypeNames.h"
 
 #include <gtest/gtest.h>
 
