@@ -112,15 +112,26 @@ void CheckErrorIcon(Checks& checks, const MessageBoxProbe& probe, const std::str
     const bool sized = WaitUntil([&] { return GetWindowRect(probe.Icon, &area) && !IsRectEmpty(&area); }, 10000);
     if (!checks.Expect(sized, at + "the icon has a size to capture: " + FormProbe::Describe(area)))
         return;
-    const Capture capture = CaptureScreen(area);
-    const int error = Differences(capture, MAKEINTRESOURCEW(32513));        // IDI_ERROR
-    const int others[] = {Differences(capture, MAKEINTRESOURCEW(32515)),    // IDI_WARNING
-                          Differences(capture, MAKEINTRESOURCEW(32516)),    // IDI_INFORMATION
-                          Differences(capture, MAKEINTRESOURCEW(32514))};   // IDI_QUESTION
-    const int pixels = capture.Width * capture.Height;
-    bool closest = true;
-    for (int other : others)
-        closest &= error < other;
+    // A busy system may capture the box before it has painted all of it: captured again until it
+    // shows the error icon, or until the time is up with what the last capture showed.
+    int error = 0;
+    int others[3] = {};
+    int pixels = 0;
+    bool closest = false;
+    WaitUntil(
+        [&] {
+            const Capture capture = CaptureScreen(area);
+            error = Differences(capture, MAKEINTRESOURCEW(32513));          // IDI_ERROR
+            others[0] = Differences(capture, MAKEINTRESOURCEW(32515));      // IDI_WARNING
+            others[1] = Differences(capture, MAKEINTRESOURCEW(32516));      // IDI_INFORMATION
+            others[2] = Differences(capture, MAKEINTRESOURCEW(32514));      // IDI_QUESTION
+            pixels = capture.Width * capture.Height;
+            closest = true;
+            for (int other : others)
+                closest &= error < other;
+            return closest && error * 20 < pixels;
+        },
+        10000);
     checks.Expect(closest && error * 20 < pixels,
                   at + "it is the error icon: " + std::to_string(error) + " of " + std::to_string(pixels) +
                       " pixels differ from it, " + std::to_string(others[0]) + " from the warning icon");
