@@ -455,6 +455,16 @@ TEST(FormDesign, SetBoundsWritesThePositionAndASizeThatTheDefaultCannotReset)
     ExpectCompiles(design);
 }
 
+TEST(FormDesign, ASizeTypedInIsKeptAsADraggedOneIs)
+{
+    FormDesign design = Opened(ReadText(kSource / "src/app/Unit1.form"));
+    ASSERT_EQ(design.SetProperty("Button1", "Size.Width", "100"), "");
+    EXPECT_EQ(ValueOf(design, "Button1", "Size.PlatformDefault"), "False");
+    EXPECT_EQ(ComponentOf(design.Components(), "Button1").Bounds.Width, 100);
+    ExpectSameBounds(LiveForm(design).Bounds(), ControlBounds(design));
+    ExpectCompiles(design);
+}
+
 // A drag past the opposite edge leaves the control empty, as the library reads a negative size,
 // and a move to -0 is a move to 0: neither is saved with its sign.
 TEST(FormDesign, SetBoundsSavesNoNegativeZeroOrNegativeSize)

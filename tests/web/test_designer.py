@@ -316,6 +316,21 @@ class DesignerTest(PageTestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         return binary
 
+    def test_the_palette_puts_a_new_control_where_it_covers_none_at_its_own_size(self):
+        # Room for a small box above the button, and for the panel only beside it.
+        room = os.path.join(self.downloads, "Room.form")
+        with open(room, "w", encoding="utf-8") as file:
+            file.write("object Form1: TForm1\n  ClientHeight = 300\n  ClientWidth = 400\n"
+                       "  object Button1: TButton\n    Position.X = 8.0\n    Position.Y = 40.0\n  end\nend\n")
+        self.open_and_wait(room)
+        self.click_on("#add-TPanel")
+        wait_until(self.browser, f"{STATE}.components.some((c) => c.name === 'Panel1')", what="the new panel")
+        boxes = {c["name"]: c["bounds"] for c in self.state()["components"][1:]}
+        panel, button = boxes["Panel1"], boxes["Button1"]
+        self.assertEqual(panel[2:], [185, 105])
+        self.assertFalse(panel[0] < button[0] + button[2] and button[0] < panel[0] + panel[2] and
+                         panel[1] < button[1] + button[3] and button[1] < panel[1] + panel[3], boxes)
+
     def test_a_description_with_problems_lists_them_at_formc_places_and_keeps_the_design(self):
         with open(UNIT1, encoding="utf-8") as file:
             text = file.read()

@@ -535,6 +535,9 @@ std::string FormDesign::SetProperty(std::string_view component, std::string_view
     if (entry->Accepts.Takes == ValueRule::Kind::Single && IsIntegerKind(value.Kind()))
         value = StreamValue::Extended(Extended80::FromDouble(static_cast<double>(value.IntegerPayload())));
     WriteProperty(*found.Component, entry->Name, std::move(value));
+    // A size typed in is kept as a size dragged is: a default size would give it up when read.
+    if (found.Container && IsExtent(entry->Name))
+        WriteProperty(*found.Component, ControlProperty::PlatformDefault, StreamValue::Boolean(false));
     return Commit(std::move(tree));
 }
 
@@ -580,6 +583,12 @@ std::string FormDesign::SetTabOrder(std::string_view component, int position)
             WriteProperty(*stops[i].Record, ControlProperty::TabOrder,
                           StreamValue::Integer(static_cast<std::int64_t>(i)));
     return Commit(std::move(tree));
+}
+
+TPointF NewControlSize(std::string_view className)
+{
+    const std::unique_ptr<TControl> control = ReadControl(ObjectRecord{.ClassName = std::string(className)});
+    return control ? TPointF{control->Size().Width, control->Size().Height} : TPointF{};
 }
 
 std::string FormDesign::Add(std::string_view className, std::string_view container, TPointF at, std::string& added)

@@ -46,6 +46,10 @@ struct DesignedProperty {
     bool operator==(const DesignedProperty&) const = default;
 };
 
+// The size a new control of the class takes, its kind's default size; none for a class that is
+// not a control.
+TPointF NewControlSize(std::string_view className);
+
 // A form description being designed: the tree it holds, the edits made to it with their undo and
 // redo, and the text it saves as. Every edit is checked by formc's own rules before it is kept: one
 // that the check refuses changes nothing and returns the problem in words (an empty string when the

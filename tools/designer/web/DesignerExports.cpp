@@ -126,7 +126,12 @@ std::string StateAnswer()
     json.EndArray().Key("classes").BeginArray();
     for (const TClassInfo* info : StandardControlClasses())
         json.String(info->Name);
-    return json.EndArray().EndObject().Text();
+    json.EndArray().Key("newSizes").BeginObject();
+    for (const TClassInfo* info : StandardControlClasses()) {
+        const TPointF size = NewControlSize(info->Name);
+        json.Key(info->Name).BeginArray().Number(size.X).Number(size.Y).EndArray();
+    }
+    return json.EndObject().EndObject().Text();
 }
 
 std::string PropertiesAnswer(std::string_view component)

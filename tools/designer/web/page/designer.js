@@ -10,8 +10,6 @@
   const EDGES = ['akLeft', 'akTop', 'akRight', 'akBottom'];
   // The handles' names say which edges they move.
   const HANDLES = ['nw', 'n', 'ne', 'e', 'se', 's', 'sw', 'w'];
-  // A box the palette looks for room for; the control takes its class's own size.
-  const NEW_CONTROL = [80, 24];
   // How far the pointer goes before a press becomes a drag.
   const DRAG_START = 3;
 
@@ -93,13 +91,15 @@
     return hit.holdsControls ? componentAt(x - hit.bounds[0], y - hit.bounds[1], hit) : hit;
   }
 
-  // Where a new control of NEW_CONTROL's size touches none of the container's controls, on the grid.
-  function freePlace(container) {
+  // Where a new control of the class, at the size it comes with, touches none of the container's
+  // controls, on the grid.
+  function freePlace(container, className) {
     const [width, height] = clientSize(container);
+    const size = view.state.newSizes[className];
     const taken = childrenOf(container).map((c) => c.bounds);
-    for (let y = GRID; y + NEW_CONTROL[1] <= height; y += GRID) {
-      for (let x = GRID; x + NEW_CONTROL[0] <= width; x += GRID) {
-        if (!taken.some((box) => overlaps(box, [x, y, ...NEW_CONTROL])))
+    for (let y = GRID; y + size[1] <= height; y += GRID) {
+      for (let x = GRID; x + size[0] <= width; x += GRID) {
+        if (!taken.some((box) => overlaps(box, [x, y, ...size])))
           return [x, y];
       }
     }
@@ -400,7 +400,7 @@
   function addControl(className) {
     const current = selection();
     const container = current ? (current.holdsControls ? current : named(current.container)) : form();
-    const result = edit('designer_add', [className, isForm(container) ? '' : container.name, ...freePlace(container)]);
+    const result = edit('designer_add', [className, isForm(container) ? '' : container.name, ...freePlace(container, className)]);
     if (!result.error) {
       select(result.added);
       say(`Added ${result.added}.`);
