@@ -71,7 +71,8 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     int ClientHeight() const noexcept { return FSizes.Client.Height; }
     void SetClientWidth(int width);
     void SetClientHeight(int height);
-    // Recorded only: the window is first shown where the window system places a new window.
+    // Recorded only: the window is first shown where the window system places a new window, or
+    // where Position centres it.
     int Left() const noexcept { return FLeft; }
     int Top() const noexcept { return FTop; }
     void SetLeft(int left) noexcept { FLeft = left; }
