@@ -80,10 +80,15 @@ void ComponentReader::ApplyProperties(TComponent& target, const ObjectRecord& re
 {
     for (const PropertyRecord& property : record.Properties) {
         const PropertyEntry* entry = FindProperty(target.ClassInfo(), property.Name);
+        const auto place = [&] {
+            return "Error reading " + record.Name + "." + property.Name + " (byte " + std::to_string(property.Offset) +
+                   "): ";
+        };
         if (!entry)
-            throw EReadError("Error reading " + record.Name + "." + property.Name + " (byte " +
-                             std::to_string(property.Offset) + "): property " + property.Name +
-                             " does not exist in " + std::string(target.ClassName()));
+            throw EReadError(place() + "property " + property.Name + " does not exist in " +
+                             std::string(target.ClassName()));
+        if (!entry->IsEvent() && !entry->Accepts.Admits(property.Value))
+            throw EReadError(place() + std::string(kInvalidPropertyValue));
         ApplyProperty(target, *entry, property);
     }
 }
@@ -102,8 +107,6 @@ void ComponentReader::ApplyProperty(TComponent& target, const PropertyEntry& ent
             throw EReadError(std::string(kInvalidPropertyValue));
         entry.SetEvent(target, method->Bind(FRoot));
     } else {
-        if (!entry.Accepts.Admits(value))
-            throw EReadError(std::string(kInvalidPropertyValue));
         if (entry.SetValue)
             entry.SetValue(target, value);
     }

@@ -18,7 +18,8 @@ using SetParentHook = std::function<void(TComponent& child, TComponent& parent)>
 //  - the root record's class name is not compared; its component name becomes root's name;
 //  - properties go through the PropertyTable of the target's class, in stored order; an unknown
 //    property is an EReadError naming it; a value its entry's rule does not admit is an EReadError
-//    "Invalid property value"; an entry without setters checks and discards the value;
+//    "Invalid property value" after the property's name and place; an entry without setters checks
+//    and discards the value;
 //  - an event property's identifier binds the root's published method of that name
 //    (unknown: EReadError "Invalid property value"), nil clears the event;
 //  - each child's class is looked up among the root class's published-field classes, then in the

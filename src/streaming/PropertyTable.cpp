@@ -13,7 +13,8 @@ bool ValueRule::AdmitsKind(TValueType kind) const noexcept
     case Kind::Boolean: return kind == TValueType::vaTrue || kind == TValueType::vaFalse;
     case Kind::Text: return IsStringKind(kind);
     case Kind::Set: return kind == TValueType::vaSet;
-    case Kind::Identifier: return kind == TValueType::vaIdent;
+    case Kind::Identifier:
+    case Kind::Enumeration: return kind == TValueType::vaIdent;
     case Kind::TextList: return kind == TValueType::vaList;
     }
     return false;
@@ -31,6 +32,7 @@ bool ValueRule::Admits(const StreamValue& value) const
     }
     case Kind::Set: return UnknownElement(value) == nullptr;
     case Kind::TextList: return NonTextElement(value) == nullptr;
+    case Kind::Enumeration: return IndexOf(value) >= 0;
     default: return true;
     }
 }
@@ -45,6 +47,13 @@ const std::string* ValueRule::UnknownElement(const StreamValue& value) const
             return &name;
     }
     return nullptr;
+}
+
+int ValueRule::IndexOf(const StreamValue& value) const
+{
+    const auto named = [&](std::string_view known) { return SameText(known, value.AsIdent()); };
+    const auto found = std::find_if(Elements.begin(), Elements.end(), named);
+    return found == Elements.end() ? -1 : static_cast<int>(found - Elements.begin());
 }
 
 const StreamValue* ValueRule::NonTextElement(const StreamValue& value) const

@@ -13,13 +13,14 @@
 // rule before the setter runs, and formc checks text descriptions against the same rules, so a
 // description that compiles is one the program reads.
 struct ValueRule {
-    enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList };
+    enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList, Enumeration };
 
     Kind Takes = Kind::Any;
     // Integer: the inclusive range.
     std::int64_t Minimum = std::numeric_limits<std::int64_t>::min();
     std::int64_t Maximum = std::numeric_limits<std::int64_t>::max();
     // Set: the element names allowed, compared without regard to case; empty allows any name.
+    // Enumeration: the identifiers allowed, compared the same way.
     std::span<const std::string_view> Elements = {};
 
     // An integer kind within the range.
@@ -43,12 +44,19 @@ struct ValueRule {
     static constexpr ValueRule Identifier() { return {.Takes = Kind::Identifier}; }
     // A list whose values are all of string kinds.
     static constexpr ValueRule TextList() { return {.Takes = Kind::TextList}; }
+    // One of the named values of an enumeration, stored as an identifier.
+    static constexpr ValueRule Enumeration(std::span<const std::string_view> names)
+    {
+        return {.Takes = Kind::Enumeration, .Elements = names};
+    }
 
     bool Admits(const StreamValue& value) const;
     // Whether values of the kind can be admitted at all; the range and the elements come on top.
     bool AdmitsKind(TValueType kind) const noexcept;
     // For a set, the first element the rule does not allow; null when it allows them all.
     const std::string* UnknownElement(const StreamValue& value) const;
+    // For an enumeration, the index of the value among the names; -1 for one it does not name.
+    int IndexOf(const StreamValue& value) const;
     // For a text list, the first value that is not a string; null when they all are.
     const StreamValue* NonTextElement(const StreamValue& value) const;
 };

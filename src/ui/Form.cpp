@@ -64,14 +64,61 @@ void TForm::SetClientHeight(int height)
     FWindow->SetClientSize(FSizes.Client.Width, FSizes.Client.Height);
 }
 
+void TForm::SetBorderStyle(TFormBorderStyle value)
+{
+    FFrame.BorderStyle = value;
+    FWindow->SetFrame(FFrame);
+}
+
+void TForm::SetBorderIcons(TBorderIcons value)
+{
+    FFrame.BorderIcons = value;
+    FWindow->SetFrame(FFrame);
+}
+
+void TForm::SetFormStyle(TFormStyle value)
+{
+    FFrame.FormStyle = value;
+    FWindow->SetFrame(FFrame);
+}
+
 void TForm::Show()
 {
+    if (!FShownOnce)
+        PlaceForFirstShow();
     FWindow->Show();
     if (Application)
         Application->FormActivated(*this);
     if (std::exchange(FShownOnce, true))
         return;
     LayoutAtClientSize();
+    FocusActiveControl();
+}
+
+void TForm::PlaceForFirstShow()
+{
+    switch (FPosition) {
+    case TFormPosition::Default:
+    case TFormPosition::DefaultPosOnly: return;
+    case TFormPosition::ScreenCenter:
+    case TFormPosition::MainFormCenter:
+    case TFormPosition::OwnerFormCenter: {
+        const TForm* over = CenteringForm();
+        FWindow->CenterOn(over ? &over->Window() : nullptr);
+        return;
+    }
+    }
+}
+
+const TForm* TForm::CenteringForm() const
+{
+    const TForm* over = nullptr;
+    if (FPosition == TFormPosition::MainFormCenter && Application)
+        over = Application->MainForm();
+    else if (FPosition == TFormPosition::OwnerFormCenter)
+        over = dynamic_cast<const TForm*>(Owner());
+    // A hidden form has no place on the screen to centre on.
+    return over && over != this && over->Visible() ? over : nullptr;
 }
 
 void TForm::Close()

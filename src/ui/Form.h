@@ -25,7 +25,18 @@ inline constexpr std::string_view Top = "Top";
 inline constexpr std::string_view Caption = "Caption";
 inline constexpr std::string_view ClientHeight = "ClientHeight";
 inline constexpr std::string_view ClientWidth = "ClientWidth";
+inline constexpr std::string_view BorderStyle = "BorderStyle";
+inline constexpr std::string_view BorderIcons = "BorderIcons";
+inline constexpr std::string_view Position = "Position";
+inline constexpr std::string_view FormStyle = "FormStyle";
+inline constexpr std::string_view ActiveControl = "ActiveControl";
 }
+
+// Where a form's window is first shown. Default and DefaultPosOnly: where the window system places
+// a new window; ScreenCenter: centred on the screen's work area; MainFormCenter: on the application's
+// main form; OwnerFormCenter: on the form that owns this one. The last two centre on the screen when
+// there is no such other form. The form keeps its own size in each case.
+enum class TFormPosition : std::uint8_t { Default, DefaultPosOnly, ScreenCenter, MainFormCenter, OwnerFormCenter };
 
 // The target device a stored form was designed for; recorded, never acted on.
 struct TFormFactor {
@@ -60,7 +71,8 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     int ClientHeight() const noexcept { return FSizes.Client.Height; }
     void SetClientWidth(int width);
     void SetClientHeight(int height);
-    // Recorded only: the window is first shown where the window system places a new window.
+    // Recorded only: the window is first shown where the window system places a new window, or
+    // where Position centres it.
     int Left() const noexcept { return FLeft; }
     int Top() const noexcept { return FTop; }
     void SetLeft(int left) noexcept { FLeft = left; }
@@ -69,6 +81,26 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     const TFormFactor& FormFactor() const noexcept { return FFormFactor; }
     std::int64_t DesignerMasterStyle() const noexcept { return FDesignerMasterStyle; }
     void SetDesignerMasterStyle(std::int64_t value) noexcept { FDesignerMasterStyle = value; }
+
+    // The window's frame and stacking, applied to the window at once, shown or not.
+    TFormBorderStyle BorderStyle() const noexcept { return FFrame.BorderStyle; }
+    void SetBorderStyle(TFormBorderStyle value);
+    TBorderIcons BorderIcons() const noexcept { return FFrame.BorderIcons; }
+    void SetBorderIcons(TBorderIcons value);
+    TFormStyle FormStyle() const noexcept { return FFrame.FormStyle; }
+    void SetFormStyle(TFormStyle value);
+    // Takes effect at the first showing; a form shown before keeps its place.
+    TFormPosition Position() const noexcept { return FPosition; }
+    void SetPosition(TFormPosition value) noexcept { FPosition = value; }
+    // The control that takes the focus when the form is first shown; set on a shown form, it takes
+    // the focus at once if the window is the active one. A control of another form, or one that
+    // cannot take the focus, is refused (EArgumentException).
+    TControl* ActiveControl() const noexcept { return FActiveControl; }
+    void SetActiveControl(TControl* control);
+    // The stored name, resolved once the description is read (EReadError when it names no control
+    // of the form that takes the focus).
+    void SetActiveControlName(std::string name);
+    void Loaded() override;
 
     void Show();
     bool Visible() const { return FWindow->Visible(); }
@@ -125,6 +157,13 @@ private:
     bool MnemonicPressed(char32_t key) override;
 
     void LayoutAtClientSize();
+    // The first showing's place, by Position.
+    void PlaceForFirstShow();
+    // The other form whose window Position centres on; null for the screen.
+    const TForm* CenteringForm() const;
+    void ResolveActiveControlName();
+    // Gives the active control the focus; the window system keeps it from a window not active.
+    void FocusActiveControl();
     WindowSizes CurrentSizes() const;
     void MoveFocus(bool backward);
     // The label of the form that marks key, visible, and names a control that takes the focus.
@@ -139,6 +178,10 @@ private:
     int FTop = 0;
     TFormFactor FFormFactor;
     std::int64_t FDesignerMasterStyle = 0;
+    FormFrame FFrame;
+    TFormPosition FPosition = TFormPosition::DefaultPosOnly;
+    TControl* FActiveControl = nullptr;
+    std::string FActiveControlName;
     // The sizes of the last resize event that was not a minimise: the one client size of the form.
     WindowSizes FSizes;
     bool FDescriptionPending = false;

@@ -6,6 +6,7 @@
 #include "ui/Control.h"
 #include "ui/platform/Platform.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -26,6 +27,37 @@ int StoredInt(const StreamValue& v)
 constexpr ValueRule kCoordinate = ValueRule::Integer(-kCoordinateLimit, kCoordinateLimit);
 constexpr ValueRule kClientExtent = ValueRule::Integer(0, kMaxClientExtent);
 
+// The stored names of the frame's values, in the order of the C++ enumerations.
+constexpr std::string_view kBorderStyleNames[] = {"None", "Single", "Sizeable", "Dialog"};
+constexpr std::string_view kBorderIconNames[] = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
+constexpr std::string_view kFormStyleNames[] = {"Normal", "StayOnTop"};
+constexpr std::string_view kPositionNames[] = {"Default", "DefaultPosOnly", "ScreenCenter", "MainFormCenter",
+                                               "OwnerFormCenter"};
+static_assert(std::size(kBorderStyleNames) == static_cast<std::size_t>(TFormBorderStyle::Dialog) + 1);
+static_assert(std::size(kBorderIconNames) == biHelp + 1);
+static_assert(std::size(kFormStyleNames) == static_cast<std::size_t>(TFormStyle::StayOnTop) + 1);
+static_assert(std::size(kPositionNames) == static_cast<std::size_t>(TFormPosition::OwnerFormCenter) + 1);
+
+constexpr ValueRule kBorderStyleRule = ValueRule::Enumeration(kBorderStyleNames);
+constexpr ValueRule kBorderIconsRule = ValueRule::Set(kBorderIconNames);
+constexpr ValueRule kFormStyleRule = ValueRule::Enumeration(kFormStyleNames);
+constexpr ValueRule kPositionRule = ValueRule::Enumeration(kPositionNames);
+
+// The reader has checked the value against the property's rule before a setter runs.
+template <class Enum>
+Enum StoredEnum(const ValueRule& rule, const StreamValue& v)
+{
+    return static_cast<Enum>(rule.IndexOf(v));
+}
+
+TBorderIcons StoredBorderIcons(const StreamValue& value)
+{
+    TBorderIcons icons;
+    for (const std::string& name : value.AsSet())
+        icons.Include(StoredEnum<TBorderIcon>(kBorderIconsRule, StreamValue::Ident(name)));
+    return icons;
+}
+
 const PropertyEntry kFormProperties[] = {
     {FormProperty::Left, kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetLeft(StoredInt(v)); }},
     {FormProperty::Top, kCoordinate, [](TObject& o, const StreamValue& v) { AsForm(o).SetTop(StoredInt(v)); }},
@@ -45,6 +77,16 @@ const PropertyEntry kFormProperties[] = {
      [](TObject& o, const StreamValue& v) { AsForm(o).FormFactor().Devices = v.AsSet(); }},
     {"DesignerMasterStyle", ValueRule::Integer(),
      [](TObject& o, const StreamValue& v) { AsForm(o).SetDesignerMasterStyle(v.AsInteger()); }},
+    {FormProperty::BorderStyle, kBorderStyleRule,
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetBorderStyle(StoredEnum<TFormBorderStyle>(kBorderStyleRule, v)); }},
+    {FormProperty::BorderIcons, kBorderIconsRule,
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetBorderIcons(StoredBorderIcons(v)); }},
+    {FormProperty::Position, kPositionRule,
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetPosition(StoredEnum<TFormPosition>(kPositionRule, v)); }},
+    {FormProperty::FormStyle, kFormStyleRule,
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetFormStyle(StoredEnum<TFormStyle>(kFormStyleRule, v)); }},
+    {FormProperty::ActiveControl, ValueRule::Identifier(),
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetActiveControlName(v.AsIdent()); }},
     {.Name = "OnCreate", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnCreate = std::move(e); }},
     {.Name = "OnResize", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnResize = std::move(e); }},
 };

@@ -1,9 +1,12 @@
 #include "ui/Form.h"
 
+#include "runtime/Exception.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,6 +46,50 @@ void TForm::ForgetControl(const TControl& control, Badge<TControl>) noexcept
 {
     if (FFocusedWhileInactive == &control)
         FFocusedWhileInactive = nullptr;
+    if (FActiveControl == &control)
+        FActiveControl = nullptr;
+}
+
+void TForm::SetActiveControl(TControl* control)
+{
+    if (control && (control->Form() != this || !control->TakesFocus()))
+        throw EArgumentException(control->Name() + " cannot be the active control of " + Name());
+    FActiveControl = control;
+    FActiveControlName = control ? control->Name() : std::string();
+    if (FShownOnce)
+        FocusActiveControl();
+}
+
+void TForm::SetActiveControlName(std::string name)
+{
+    FActiveControlName = std::move(name);
+    if (!IsLoading())
+        ResolveActiveControlName();
+}
+
+void TForm::Loaded()
+{
+    TComponent::Loaded();
+    ResolveActiveControlName();
+}
+
+void TForm::ResolveActiveControlName()
+{
+    if (FActiveControlName.empty()) {
+        SetActiveControl(nullptr);
+        return;
+    }
+    auto* control = dynamic_cast<TControl*>(FindComponent(FActiveControlName));
+    if (!control || control->Form() != this || !control->TakesFocus())
+        throw EReadError("ActiveControl of " + Name() + " names " + FActiveControlName +
+                         ", which is no control of the form that takes the focus");
+    SetActiveControl(control);
+}
+
+void TForm::FocusActiveControl()
+{
+    if (FActiveControl && FActiveControl->Peer() && FWindow->Visible())
+        FActiveControl->Peer()->SetFocus();
 }
 
 void TForm::MoveFocus(bool backward)

@@ -241,12 +241,12 @@ TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
                                                "Size.PlatformDefault", "TabOrder", "Text", "Anchors",
                                                "Touch.InteractiveGestures", "FocusControl"}));
     EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8", true, false, Kind::Single,
-                                          "a finite number within single precision"}));
+                                          "a finite number within single precision", {}}));
     EXPECT_EQ(label[2], (DesignedProperty{"Size.Width", "", false, false, Kind::Single,
-                                          "a finite number from 0 within single precision"}));
-    EXPECT_EQ(label[6], (DesignedProperty{"Text", "&Name", true, false, Kind::Text, "a string"}));
+                                          "a finite number from 0 within single precision", {}}));
+    EXPECT_EQ(label[6], (DesignedProperty{"Text", "&Name", true, false, Kind::Text, "a string", {}}));
     EXPECT_EQ(label[9], (DesignedProperty{"FocusControl", "NameEdit", true, false, Kind::Identifier,
-                                          "the name of a control of the form that takes the focus"}));
+                                          "the name of a control of the form that takes the focus", {}}));
     const auto find = [](const std::vector<DesignedProperty>& properties, std::string_view name) {
         for (const DesignedProperty& p : properties)
             if (p.Name == name)
@@ -255,10 +255,13 @@ TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
     };
     EXPECT_EQ(find(design.Properties("OkButton"), "OnClick"),
               (DesignedProperty{"OnClick", "OkButtonClick", true, true, Kind::Any,
-                                "the name of a published method or nil"}));
+                                "the name of a published method or nil", {}}));
     EXPECT_EQ(find(design.Properties("Layout"), "ClientWidth"),
-              (DesignedProperty{"ClientWidth", "400", true, false, Kind::Integer, "an integer from 0 to 32767"}));
+              (DesignedProperty{"ClientWidth", "400", true, false, Kind::Integer, "an integer from 0 to 32767", {}}));
     EXPECT_TRUE(find(design.Properties("Layout"), "OnCreate").IsEvent);
+    EXPECT_EQ(find(design.Properties("Layout"), "FormStyle"),
+              (DesignedProperty{"FormStyle", "", false, false, Kind::Enumeration, "one of Normal, StayOnTop",
+                                {"Normal", "StayOnTop"}}));
     EXPECT_TRUE(design.Properties("Nobody").empty());
 }
 
@@ -280,6 +283,13 @@ TEST(FormDesign, ChecksEveryPropertyEditByFormcsRules)
         {"Layout", "ClientWidth", "500", "", "500"},
         {"Layout", "OnCreate", "FormCreate", "", "FormCreate"},
         {"NameLabel", "FocusControl", "OkButton", "", "OkButton"},
+        {"Layout", "BorderStyle", "Dialog", "", "Dialog"},
+        {"Layout", "BorderIcons", "[biSystemMenu]", "", "[biSystemMenu]"},
+        {"Layout", "ActiveControl", "NameEdit", "", "NameEdit"},
+        {"Layout", "BorderStyle", "Thick", "BorderStyle takes one of None, Single, Sizeable, Dialog, not the identifier Thick",
+         "(unwritten)"},
+        {"Layout", "ActiveControl", "Box", "ActiveControl names Box, a TPanel, which cannot take the focus",
+         "(unwritten)"},
         {"OkButton", "TabOrder", "", "", "(unwritten)"},
         {"OkButton", "TabOrder", "abc", "TabOrder takes an integer from -1 to 1048576, not the identifier abc", "2"},
         {"OkButton", "TabOrder", "99999999", "TabOrder takes an integer from -1 to 1048576, not 99999999", "2"},
@@ -587,8 +597,11 @@ TEST(FormDesign, RemoveTakesTheControlsItHoldsAndTheLabelsLinkToThem)
     FormDesign design = Opened(kLayoutForm);
     const std::string before = design.Save();
     EXPECT_EQ(design.Remove("Layout"), "the form itself cannot be removed");
+    ASSERT_EQ(design.SetProperty("Layout", "ActiveControl", "NameEdit"), "");
+    const std::string named = design.Save();
     ASSERT_EQ(design.Remove("NameEdit"), "");
     EXPECT_EQ(ValueOf(design, "NameLabel", "FocusControl"), "(unwritten)");
+    EXPECT_EQ(ValueOf(design, "Layout", "ActiveControl"), "(unwritten)");
     ASSERT_EQ(design.Remove("Box"), "");
     std::vector<std::string> names;
     for (const DesignedComponent& component : design.Components())
@@ -596,6 +609,8 @@ TEST(FormDesign, RemoveTakesTheControlsItHoldsAndTheLabelsLinkToThem)
     EXPECT_EQ(names, (std::vector<std::string>{"Layout", "NameLabel", "OkButton", "Floating"}));
     ExpectCompiles(design);
     ASSERT_TRUE(design.Undo());
+    ASSERT_TRUE(design.Undo());
+    EXPECT_EQ(design.Save(), named);
     ASSERT_TRUE(design.Undo());
     EXPECT_EQ(design.Save(), before);
 

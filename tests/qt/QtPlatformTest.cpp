@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -229,6 +230,71 @@ TEST_F(QtPlatformTest, WindowIsHiddenUntilShownAndHasOurClientSize)
     const ClientSize outer = window->GetOuterSize();
     EXPECT_GE(outer.Width, 529);
     EXPECT_GE(outer.Height, 312);
+}
+
+TEST_F(QtPlatformTest, TheFrameIsTheWindowsFlagsAndAFrameThatDoesNotSizeFixesTheSize)
+{
+    struct Row {
+        const char* What;
+        FormFrame Frame;
+        Qt::WindowFlags Set;
+        Qt::WindowFlags Clear;
+    };
+    const Qt::WindowFlags boxes =
+        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    const Row rows[] = {
+        {"sizeable", {}, boxes | Qt::WindowTitleHint, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint},
+        {"single", {.BorderStyle = TFormBorderStyle::Single}, Qt::WindowMinimizeButtonHint,
+         Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint},
+        {"dialog", {.BorderStyle = TFormBorderStyle::Dialog}, Qt::Dialog | Qt::WindowCloseButtonHint,
+         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+        {"none", {.BorderStyle = TFormBorderStyle::None}, Qt::FramelessWindowHint, Qt::WindowTitleHint},
+        {"no system menu", {.BorderIcons = TBorderIcons().Include(biMinimize)}, Qt::WindowTitleHint,
+         boxes | Qt::WindowCloseButtonHint},
+        {"help", {.BorderIcons = TBorderIcons().Include(biSystemMenu).Include(biHelp)},
+         Qt::WindowContextHelpButtonHint, Qt::WindowMinimizeButtonHint},
+        {"stay on top", {.FormStyle = TFormStyle::StayOnTop}, Qt::WindowStaysOnTopHint, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        window->SetFrame(row.Frame);
+        const Qt::WindowFlags flags = Form().windowFlags();
+        EXPECT_EQ(flags & row.Set, row.Set);
+        EXPECT_EQ(flags & row.Clear, Qt::WindowFlags());
+        const bool fixed = Form().minimumSize() == Form().maximumSize();
+        EXPECT_EQ(fixed, !row.Frame.Sizeable());
+        window->SetClientSize(300, 200);
+        EXPECT_EQ(window->GetClientSize(), (ClientSize{300, 200}));
+        window->SetClientSize(529, 312);
+    }
+}
+
+TEST_F(QtPlatformTest, ANewFrameKeepsAShownWindowShown)
+{
+    ShowAndActivate();
+    window->SetFrame({.BorderStyle = TFormBorderStyle::Dialog, .FormStyle = TFormStyle::StayOnTop});
+    ASSERT_TRUE(PumpUntil([this] { return Exposed(Form()); })) << "the window is shown again";
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(window->GetClientSize(), (ClientSize{529, 312}));
+}
+
+TEST_F(QtPlatformTest, CentringOnTheScreenCentresTheFrameInTheWorkArea)
+{
+    window->SetClientSize(200, 100);
+    window->CenterOn(nullptr);
+    const QRect area = Form().screen()->availableGeometry();
+    const QRect frame = Form().frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+
+    // On another window: its frame's centre, within the work area.
+    RecordingEvents otherEvents;
+    auto other = platform.CreateFormWindow(otherEvents);
+    other->SetClientSize(100, 50);
+    other->CenterOn(window.get());
+    const QRect otherFrame = static_cast<QtFormWindow&>(*other).Widget().frameGeometry();
+    EXPECT_LE(std::abs(otherFrame.center().x() - frame.center().x()), 1);
+    EXPECT_LE(std::abs(otherFrame.center().y() - frame.center().y()), 1);
 }
 
 TEST_F(QtPlatformTest, NoControlHasTheFocusWhenFirstShown)

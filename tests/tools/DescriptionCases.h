@@ -110,6 +110,21 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
          {{{4, 13}, "Items takes a list of strings, not a set"}}},
         {"an item index below none", Form("  object List1: TListBox\n    ItemIndex = -2\n  end\n"),
          {{{4, 17}, "ItemIndex takes an integer from -1 to 2147483647, not -2"}}},
+        {"unknown BorderStyle", Form("  BorderStyle = Thick\n"),
+         {{{3, 17}, "BorderStyle takes one of None, Single, Sizeable, Dialog, not the identifier Thick"}}},
+        {"string for an enumeration", Form("  Position = 'ScreenCenter'\n"),
+         {{{3, 14}, "Position takes one of Default, DefaultPosOnly, ScreenCenter, MainFormCenter, OwnerFormCenter, "
+                    "not a string"}}},
+        {"unknown border icon", Form("  BorderIcons = [biSystemMenu, biClose]\n"),
+         {{{3, 17}, "BorderIcons takes a subset of [biSystemMenu, biMinimize, biMaximize, biHelp], not a set with "
+                    "biClose"}}},
+        {"the form's Position on a control, a control's on the form",
+         Form("  Position.X = 8.0\n", "    Position = ScreenCenter\n"),
+         {{{3, 3}, "TForm2 has no property Position.X"}, {{5, 5}, "TButton has no property Position"}}},
+        {"ActiveControl naming no component", Form("  ActiveControl = Edit9\n"),
+         {{{3, 19}, "ActiveControl names Edit9, which is no component of TForm2"}}},
+        {"ActiveControl naming a label", Form("  ActiveControl = Label1\n  object Label1: TLabel\n  end\n"),
+         {{{3, 19}, "ActiveControl names Label1, a TLabel, which cannot take the focus"}}},
         {"malformed text", Form("  Top =\n"), {{{4, 3}, "expected a value, found 'object'"}}},
         {"unterminated string", Form("  Caption = 'abc\n"), {{{3, 17}, "a string without its closing quote"}}},
     };
@@ -131,6 +146,10 @@ inline std::vector<DescriptionCase> AcceptedDescriptions()
               "  object Panel1: TPanel\n    Text = 'Group'\n    object Edit1: TEdit\n    end\n"
               "    object Panel2: TPanel\n      object Check1: TCheckBox\n        IsChecked = True\n"
               "        OnChange = Check1Change\n      end\n    end\n  end\n"),
+         {}},
+        {"the form's own properties, in any case, naming a control written later",
+         Form("  BorderStyle = dialog\n  BorderIcons = [biSystemMenu, BIHELP]\n  Position = OwnerFormCenter\n"
+              "  FormStyle = StayOnTop\n  ActiveControl = button1\n"),
          {}},
         {"a list's items of every string kind and its index",
          Form("  object List1: TListBox\n    Items = ('Low' WString('Normal'))\n    ItemIndex = 1\n"

@@ -273,6 +273,20 @@ class DesignerTest(PageTestCase):
         self.assertEqual(self.component("Edit1")["tabOrder"], 5)
         self.assertIsNone(self.browser.evaluate("document.getElementById('property-TabOrder').getAttribute('aria-invalid')"))
 
+        # Escape selects the form, whose border style is picked from its values, and undone.
+        self.browser.evaluate("document.getElementById('surface').focus()")
+        self.browser.key("Escape", "Escape", 27)
+        field = "document.getElementById('property-BorderStyle')"
+        self.assertEqual(self.browser.evaluate(f"[{field}.tagName, [...{field}.options].map((o) => o.value)]"),
+                         ["SELECT", ["", "None", "Single", "Sizeable", "Dialog"]])
+        self.browser.evaluate(f"(() => {{ {field}.value = 'Dialog'; {field}.dispatchEvent(new Event('change')); }})()")
+        border = "JSON.parse(Module.ccall('designer_properties', 'string', ['string'], ['Form1']))" \
+                 ".find((p) => p.name === 'BorderStyle').value"
+        self.assertEqual(self.browser.evaluate(border), "Dialog")
+        self.browser.evaluate("document.getElementById('surface').focus()")
+        self.ctrl_key("z", "KeyZ", 90)
+        self.assertEqual(self.browser.evaluate(border), "")
+
         # The corner grip previews a bigger form: the program places every control as its anchors say.
         state = self.state()
         design = state["designSize"]

@@ -453,6 +453,8 @@ std::vector<DesignedProperty> FormDesign::Properties(std::string_view component)
             property.IsEvent = entry.IsEvent();
             property.Takes = entry.Accepts.Takes;
             property.Rule = RuleOf(entry);
+            if (entry.Accepts.Takes == ValueRule::Kind::Enumeration)
+                property.Choices.assign(entry.Accepts.Elements.begin(), entry.Accepts.Elements.end());
             if (const PropertyRecord* written = FindWritten(*found.Component, entry.Name)) {
                 property.Written = true;
                 property.Value = FieldText(written->Value);

@@ -51,6 +51,15 @@ std::string DescribeMisfit(const ValueRule& rule, const StreamValue& value)
     return DescribeKind(value);
 }
 
+// "akLeft, akTop": the names of a set's elements or an enumeration's values.
+std::string NameList(std::span<const std::string_view> names)
+{
+    std::string list;
+    for (std::string_view name : names)
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
 // C++'s keywords and alternative tokens, which no generated member or class may be named.
 constexpr std::string_view kCppKeywords[] = {
     "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
@@ -250,14 +259,8 @@ std::string DescribeRule(const ValueRule& rule)
     case Kind::Text: return "a string";
     case Kind::Identifier: return "the name of a control of the form that takes the focus";
     case Kind::TextList: return "a list of strings";
-    case Kind::Set: {
-        if (rule.Elements.empty())
-            return "a set";
-        std::string names;
-        for (std::string_view name : rule.Elements)
-            names += (names.empty() ? "" : ", ") + std::string(name);
-        return "a subset of [" + names + "]";
-    }
+    case Kind::Set: return rule.Elements.empty() ? "a set" : "a subset of [" + NameList(rule.Elements) + "]";
+    case Kind::Enumeration: return "one of " + NameList(rule.Elements);
     }
     return {};
 }

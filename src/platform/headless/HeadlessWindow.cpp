@@ -54,6 +54,19 @@ void HeadlessWindow::Show()
     Activate();
 }
 
+void HeadlessWindow::CenterOn(const NativeFormWindow* over)
+{
+    // The one screen's work area is the whole screen, at the origin.
+    const auto* window = static_cast<const HeadlessWindow*>(over);
+    const ClientSize outer = OuterPixels();
+    const ClientSize screen = platform_.ScreenPixels();
+    const ClientSize area = window ? window->OuterPixels() : screen;
+    const int left = (window ? window->left_ : 0) + (area.Width - outer.Width) / 2;
+    const int top = (window ? window->top_ : 0) + (area.Height - outer.Height) / 2;
+    left_ = std::clamp(left, 0, std::max(screen.Width - outer.Width, 0));
+    top_ = std::clamp(top, 0, std::max(screen.Height - outer.Height, 0));
+}
+
 void HeadlessWindow::Hide()
 {
     visible_ = false;
@@ -71,6 +84,8 @@ std::unique_ptr<NativeControl> HeadlessWindow::CreateControl(NativeControlKind k
 
 void HeadlessWindow::UserResize(int width, int height)
 {
+    if (!frame_.Sizeable())
+        return;
     ChangeSizes([&] {
         maximized_ = false;
         minimized_ = false;
@@ -80,6 +95,8 @@ void HeadlessWindow::UserResize(int width, int height)
 
 void HeadlessWindow::Maximize()
 {
+    if (!frame_.Sizeable() || !frame_.Shows(biMaximize))
+        return;
     ChangeSizes([&] {
         minimized_ = false;
         if (std::exchange(maximized_, true))
@@ -130,7 +147,7 @@ void HeadlessWindow::ChangeFrame(ClientSize frame)
 {
     const ClientSize outer = OuterPixels();
     ChangeSizes([&] {
-        frame_ = frame;
+        frameMetrics_ = frame;
         const ClientSize framePixels = FramePixels();
         clientPixels_ = {outer.Width - framePixels.Width, outer.Height - framePixels.Height};
     });
@@ -291,7 +308,7 @@ void HeadlessWindow::RemoveControl(HeadlessControl& control) noexcept
 
 ClientSize HeadlessWindow::FramePixels() const noexcept
 {
-    return {ToPixels(frame_.Width), ToPixels(frame_.Height)};
+    return {ToPixels(frameMetrics_.Width), ToPixels(frameMetrics_.Height)};
 }
 
 ClientSize HeadlessWindow::OuterPixels() const noexcept

@@ -42,12 +42,16 @@ public:
     bool Visible() const override { return visible_; }
     float Scale() const override { return scale_; }
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override;
+    void SetFrame(const FormFrame& frame) override { frame_ = frame; }
+    void CenterOn(const NativeFormWindow* over) override;
 
-    // What the simulated user and window system do. Sizes are logical client sizes.
+    // What the simulated user and window system do. Sizes are logical client sizes. The user sizes
+    // only a sizeable frame, and maximises only one that shows the maximise box.
     void UserResize(int width, int height);
     void Maximize();
     // Brings a minimised window back and activates it, or a maximised one back to its earlier size.
     void Restore();
+    // Places are in pixels, on the one screen whose top-left corner is the origin.
     void MoveTo(int left, int top);
     void ChangeScale(float scale);
     // New frame metrics (a theme or caption-size change): the outer size stays and the client
@@ -75,6 +79,7 @@ public:
     void ClickAt(TPointF point);
 
     const std::string& Caption() const noexcept { return caption_; }
+    const FormFrame& Frame() const noexcept { return frame_; }
     int Left() const noexcept { return left_; }
     int Top() const noexcept { return top_; }
     bool Minimized() const noexcept { return minimized_; }
@@ -120,7 +125,8 @@ private:
     int top_ = 0;
     ClientSize clientPixels_;
     ClientSize restoredClientPixels_;
-    ClientSize frame_ = kDefaultFrame;
+    ClientSize frameMetrics_ = kDefaultFrame;
+    FormFrame frame_;
     float scale_ = 1;
     bool visible_ = false;
     bool minimized_ = false;

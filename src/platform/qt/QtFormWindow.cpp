@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,8 +32,61 @@ void QtFormWindow::SetCaption(std::string_view utf8)
 
 void QtFormWindow::SetClientSize(int width, int height)
 {
-    // A top-level widget's size is its client area; resize keeps the top-left corner.
-    widget_->resize(std::max(0, width), std::max(0, height));
+    ApplySize(std::max(0, width), std::max(0, height));
+}
+
+void QtFormWindow::ApplySize(int width, int height)
+{
+    // A top-level widget's size is its client area; resizing keeps the top-left corner.
+    if (frame_.Sizeable()) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        widget_->resize(width, height);
+    } else {
+        widget_->setFixedSize(width, height);
+    }
+}
+
+void QtFormWindow::SetFrame(const FormFrame& frame)
+{
+    frame_ = frame;
+    Qt::WindowFlags flags = frame.BorderStyle == TFormBorderStyle::Dialog ? Qt::Dialog : Qt::Window;
+    if (frame.BorderStyle == TFormBorderStyle::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (frame.Shows(biSystemMenu))
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (frame.Shows(biMinimize))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (frame.Shows(biMaximize) && frame.Sizeable())
+            flags |= Qt::WindowMaximizeButtonHint;
+        if (frame.Shows(biHelp))
+            flags |= Qt::WindowContextHelpButtonHint;
+    }
+    if (frame.FormStyle == TFormStyle::StayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    // New flags hide a shown window; it comes back where it was.
+    const bool shown = widget_->isVisible();
+    widget_->setWindowFlags(flags);
+    ApplySize(widget_->width(), widget_->height());
+    if (shown)
+        widget_->show();
+}
+
+void QtFormWindow::CenterOn(const NativeFormWindow* over)
+{
+    const QWidget* target = over ? &static_cast<const QtFormWindow*>(over)->Widget() : nullptr;
+    const QScreen* screen = (target ? target : widget_)->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect around = target ? target->frameGeometry() : area;
+    const QSize size = widget_->frameGeometry().size();
+    const QPoint centred = around.center() - QPoint(size.width() / 2, size.height() / 2);
+    // move places the frame's top-left corner.
+    widget_->move(std::clamp(centred.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                  std::clamp(centred.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
 ClientSize QtFormWindow::GetClientSize() const
@@ -49,7 +103,7 @@ ClientSize QtFormWindow::GetOuterSize() const
 
 void QtFormWindow::Show()
 {
-    // Never moved by us, so the window manager places it like any new window.
+    // Unless CenterOn moved it, the window manager places it like any new window.
     widget_->show();
     widget_->activateWindow();
 }

@@ -25,10 +25,18 @@ public:
     void Minimize() override;
     float Scale() const override;
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override;
+    // By window flags, which the window manager honours as far as it can; a frame that does not size
+    // fixes the widget's size.
+    void SetFrame(const FormFrame& frame) override;
+    void CenterOn(const NativeFormWindow* over) override;
 
     QWidget& Widget() const noexcept;
 
 private:
+    // Sizes the widget, fixing the size while the frame does not size.
+    void ApplySize(int width, int height);
+
+    FormFrame frame_;
     FormWindowEvents& events_;
     CallbackGuard& guard_;
     FormWidget* widget_ = nullptr;

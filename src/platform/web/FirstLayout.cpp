@@ -201,6 +201,9 @@ public:
     void Hide() override { shown_ = false; }
     void Minimize() override {}
     float Scale() const override { return 1.0f; }
+    // The page draws no frame and places no window.
+    void SetFrame(const FormFrame&) override {}
+    void CenterOn(const NativeFormWindow*) override {}
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override
     {
         return std::make_unique<LayoutControl>(kind, static_cast<const LayoutControl*>(container), state_);

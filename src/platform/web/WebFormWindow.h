@@ -26,6 +26,9 @@ public:
     void Minimize() override {}
     float Scale() const override;
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override;
+    // A form fills the page: it has no frame to size or stack, and no place to centre.
+    void SetFrame(const FormFrame&) override {}
+    void CenterOn(const NativeFormWindow*) override {}
 
     // Hands an event of this window to the form; what the form throws leaves here.
     void Dispatch(const page::Event& event);

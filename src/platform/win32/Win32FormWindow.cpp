@@ -24,7 +24,8 @@ Win32FormWindow::Win32FormWindow(FormWindowEvents& events, CallbackGuard& guard,
     : events_(events), guard_(guard), appWindow_(appWindow), look_(look)
 {
     background_ = CreateSolidBrush(RGB(look_.BackgroundRed, look_.BackgroundGreen, look_.BackgroundBlue));
-    handle_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+    const FrameStyles styles = StylesFor(FormFrame{});
+    handle_ = CreateWindowExW(styles.ExStyle, kClassName, L"", styles.Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, appWindow_.Handle(), nullptr, GetModuleHandleW(nullptr), this);
     if (!handle_) {
         DeleteObject(background_);

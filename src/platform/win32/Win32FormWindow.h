@@ -39,6 +39,10 @@ public:
     void Minimize() override;
     float Scale() const override;
     std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) override;
+    // By the window's styles; the client size stays.
+    void SetFrame(const FormFrame& frame) override;
+    // Within the work area of the monitor that holds over, or this window.
+    void CenterOn(const NativeFormWindow* over) override;
 
     HWND Handle() const noexcept { return handle_; }
     HFONT Font();
@@ -63,8 +67,11 @@ public:
     void Detach(Win32Control& control) noexcept;
 
 private:
-    static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    static constexpr DWORD kExStyle = 0;
+    struct FrameStyles {
+        DWORD Style;
+        DWORD ExStyle;
+    };
+    static FrameStyles StylesFor(const FormFrame& frame) noexcept;
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // A size message: the client size in pixels as the message gives it.

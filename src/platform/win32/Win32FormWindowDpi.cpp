@@ -31,7 +31,9 @@ void Win32FormWindow::SetClientSize(int width, int height)
 void Win32FormWindow::ApplyClientPixels(int width, int height, int dpi)
 {
     constexpr UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-    const RECT outer = OuterRectForClient(width, height, kStyle, kExStyle, dpi);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE));
+    const RECT outer = OuterRectForClient(width, height, style, exStyle, dpi);
     SetWindowPos(handle_, nullptr, 0, 0, Width(outer), Height(outer), flags);
     // The frame the system actually draws may not follow the DPI (it does not under every window
     // manager): the client area that came out says by how much to correct the outer size.

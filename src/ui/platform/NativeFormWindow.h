@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/platform/FormFrame.h"
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
 
@@ -63,4 +64,11 @@ public:
     // A new peer in the client area (container null) or in a Panel peer of this window, stacked
     // above the peers created before it in the same place.
     virtual std::unique_ptr<NativeControl> CreateControl(NativeControlKind kind, NativeControl* container) = 0;
+    // The border, the caption's boxes and the stacking, at once whether shown or not. A window whose
+    // form never calls it keeps a sizeable frame with every box but help, stacked normally. A frame
+    // that does not size keeps the client size the form last set.
+    virtual void SetFrame(const FormFrame& frame) = 0;
+    // Moves the window, shown or not, so that its frame is centred on over's, or on the work area of
+    // the screen (over's screen, else the window's) when over is null; kept within that work area.
+    virtual void CenterOn(const NativeFormWindow* over) = 0;
 };

@@ -1,7 +1,8 @@
 // The peers of labels, check boxes, list boxes and panels in a form window of the driver's own,
 // driven by real input through the platform's loop: the user's changes are reported and what is set
 // through a peer is not, a panel holds and places its children, a label lies just before the control
-// it names, and Alt with a letter or digit reaches the form.
+// it names, Alt with a letter or digit reaches the form, and a new frame restyles and a centring
+// places the shown window.
 #include "Cases.h"
 #include "FormProbe.h"
 #include "IgnoredWindowEvents.h"
@@ -13,6 +14,7 @@
 #include "platform/win32/Win32FormWindow.h"
 #include "platform/win32/Win32Platform.h"
 
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -320,6 +322,39 @@ void CheckMnemonics(Checks& checks, Peers& p)
     UnhookWindowsHookEx(hook);
 }
 
+// A dialog's frame that stays on top, set on the shown window and centred on the work area: its
+// styles, its place, and the client size it keeps.
+void CheckFrame(Checks& checks, Peers& p)
+{
+    const HWND form = HandleOf(p.Window);
+    const ClientSize client = p.Window.GetClientSize();
+    p.Window.SetFrame({.BorderStyle = TFormBorderStyle::Dialog,
+                       .BorderIcons = TBorderIcons().Include(biSystemMenu),
+                       .FormStyle = TFormStyle::StayOnTop});
+    p.Window.CenterOn(nullptr);
+    Pump(p.Platform);
+    const LONG style = GetWindowLongW(form, GWL_STYLE);
+    const LONG exStyle = GetWindowLongW(form, GWL_EXSTYLE);
+    checks.Expect((style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) == 0,
+                  "a dialog's frame does not size and has no minimise or maximise box");
+    checks.Expect((style & (WS_CAPTION | WS_SYSMENU | WS_VISIBLE)) == (WS_CAPTION | WS_SYSMENU | WS_VISIBLE),
+                  "the dialog keeps its caption and system menu, and stays shown");
+    checks.Expect((exStyle & (WS_EX_DLGMODALFRAME | WS_EX_TOPMOST)) == (WS_EX_DLGMODALFRAME | WS_EX_TOPMOST),
+                  "a dialog's frame, on top");
+    const ClientSize now = p.Window.GetClientSize();
+    checks.ExpectEqual(now.Width, client.Width, "the new frame keeps the client width");
+    checks.ExpectEqual(now.Height, client.Height, "the new frame keeps the client height");
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT outer{};
+    GetWindowRect(form, &outer);
+    // Twice the centres, which an odd difference of sizes puts one pixel apart.
+    checks.Expect(std::abs((outer.left + outer.right) - (monitor.rcWork.left + monitor.rcWork.right)) <= 1 &&
+                      std::abs((outer.top + outer.bottom) - (monitor.rcWork.top + monitor.rcWork.bottom)) <= 1,
+                  "the window is centred on the work area");
+}
+
 } // namespace
 
 void CheckControlPeers(Checks& checks, const DriverPaths& /*paths*/)
@@ -354,4 +389,5 @@ void CheckControlPeers(Checks& checks, const DriverPaths& /*paths*/)
     CheckListBox(checks, p);
     CheckPanel(checks, p);
     CheckMnemonics(checks, p);
+    CheckFrame(checks, p);
 }

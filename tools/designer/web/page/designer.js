@@ -299,13 +299,16 @@
     return row;
   }
 
-  // A Boolean picks from its two words, a list of strings takes a line each as the text writes
-  // it, anything else is typed; an empty value leaves the property out of the text.
+  // A Boolean picks from its two words and an enumeration from its values, a list of strings takes
+  // a line each as the text writes it, anything else is typed; an empty value leaves the property
+  // out of the text.
   function propertyField(property) {
-    if (property.takes === 'Boolean') {
+    const words = property.takes === 'Boolean' ? ['True', 'False'] : property.choices;
+    if (words.length) {
       const select = document.createElement('select');
-      select.append(...[['', '(not written)'], ['True', 'True'], ['False', 'False']].map(([value, text]) => new Option(text, value)));
-      select.value = property.value;
+      select.append(new Option('(not written)', ''), ...words.map((word) => new Option(word, word)));
+      // The description may write a value in any case.
+      select.value = words.find((word) => word.toLowerCase() === property.value.toLowerCase()) || '';
       return select;
     }
     const field = document.createElement(property.takes === 'TextList' ? 'textarea' : 'input');
