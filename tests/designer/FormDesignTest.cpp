@@ -239,14 +239,20 @@ TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
         names.push_back(p.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Position.X", "Position.Y", "Size.Width", "Size.Height",
                                                "Size.PlatformDefault", "TabOrder", "Text", "Anchors",
-                                               "Touch.InteractiveGestures", "FocusControl"}));
+                                               "Touch.InteractiveGestures", "Align", "Visible", "Enabled",
+                                               "Margins.Left", "Margins.Top", "Margins.Right", "Margins.Bottom",
+                                               "Padding.Left", "Padding.Top", "Padding.Right", "Padding.Bottom",
+                                               "FocusControl"}));
     EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8", true, false, Kind::Single,
-                                          "a finite number within single precision"}));
+                                          "a finite number within single precision", {}}));
     EXPECT_EQ(label[2], (DesignedProperty{"Size.Width", "", false, false, Kind::Single,
-                                          "a finite number from 0 within single precision"}));
-    EXPECT_EQ(label[6], (DesignedProperty{"Text", "&Name", true, false, Kind::Text, "a string"}));
-    EXPECT_EQ(label[9], (DesignedProperty{"FocusControl", "NameEdit", true, false, Kind::Identifier,
-                                          "the name of a control of the form that takes the focus"}));
+                                          "a finite number from 0 within single precision", {}}));
+    EXPECT_EQ(label[6], (DesignedProperty{"Text", "&Name", true, false, Kind::Text, "a string", {}}));
+    EXPECT_EQ(label[9], (DesignedProperty{"Align", "", false, false, Kind::Enumeration,
+                                          "one of None, Top, Bottom, Left, Right, Client",
+                                          {"None", "Top", "Bottom", "Left", "Right", "Client"}}));
+    EXPECT_EQ(label.back(), (DesignedProperty{"FocusControl", "NameEdit", true, false, Kind::Identifier,
+                                              "the name of a control of the form that takes the focus", {}}));
     const auto find = [](const std::vector<DesignedProperty>& properties, std::string_view name) {
         for (const DesignedProperty& p : properties)
             if (p.Name == name)
@@ -255,9 +261,9 @@ TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
     };
     EXPECT_EQ(find(design.Properties("OkButton"), "OnClick"),
               (DesignedProperty{"OnClick", "OkButtonClick", true, true, Kind::Any,
-                                "the name of a published method or nil"}));
+                                "the name of a published method or nil", {}}));
     EXPECT_EQ(find(design.Properties("Layout"), "ClientWidth"),
-              (DesignedProperty{"ClientWidth", "400", true, false, Kind::Integer, "an integer from 0 to 32767"}));
+              (DesignedProperty{"ClientWidth", "400", true, false, Kind::Integer, "an integer from 0 to 32767", {}}));
     EXPECT_TRUE(find(design.Properties("Layout"), "OnCreate").IsEvent);
     EXPECT_TRUE(design.Properties("Nobody").empty());
 }

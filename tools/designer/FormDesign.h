@@ -42,6 +42,8 @@ struct DesignedProperty {
     ValueRule::Kind Takes = ValueRule::Kind::Any;
     // What the field takes, in formc's words: "an integer from 0 to 32767".
     std::string Rule;
+    // The values an enumeration takes, for the field to offer; empty for other kinds.
+    std::vector<std::string> Choices;
 
     bool operator==(const DesignedProperty&) const = default;
 };

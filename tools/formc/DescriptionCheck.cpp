@@ -51,6 +51,14 @@ std::string DescribeMisfit(const ValueRule& rule, const StreamValue& value)
     return DescribeKind(value);
 }
 
+std::string JoinedNames(std::span<const std::string_view> names)
+{
+    std::string joined;
+    for (std::string_view name : names)
+        joined += (joined.empty() ? "" : ", ") + std::string(name);
+    return joined;
+}
+
 // C++'s keywords and alternative tokens, which no generated member or class may be named.
 constexpr std::string_view kCppKeywords[] = {
     "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
@@ -245,18 +253,19 @@ std::string DescribeRule(const ValueRule& rule)
             return "an integer";
         return "an integer from " + std::to_string(rule.Minimum) + " to " + std::to_string(rule.Maximum);
     case Kind::Number: return "a number";
-    case Kind::Single: return "a finite number within single precision";
+    case Kind::Single:
+        if (rule.Minimum == std::numeric_limits<std::int64_t>::min())
+            return "a finite number within single precision";
+        return "a finite number from " + std::to_string(rule.Minimum) + " within single precision";
     case Kind::Boolean: return "True or False";
     case Kind::Text: return "a string";
     case Kind::Identifier: return "the name of a control of the form that takes the focus";
     case Kind::TextList: return "a list of strings";
+    case Kind::Enumeration: return "one of " + JoinedNames(rule.Elements);
     case Kind::Set: {
         if (rule.Elements.empty())
             return "a set";
-        std::string names;
-        for (std::string_view name : rule.Elements)
-            names += (names.empty() ? "" : ", ") + std::string(name);
-        return "a subset of [" + names + "]";
+        return "a subset of [" + JoinedNames(rule.Elements) + "]";
     }
     }
     return {};

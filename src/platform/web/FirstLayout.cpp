@@ -90,6 +90,9 @@ public:
     std::string Text() const override { return text_; }
     void SetFocus() override {}
     bool Focused() const override { return false; }
+    // Measuring needs the boxes only.
+    void SetVisible(bool) override {}
+    void SetEnabled(bool) override {}
     void SetChecked(bool checked) override { checked_ = checked; }
     bool Checked() const override { return checked_; }
     void SetItems(std::span<const std::string> items) override { items_.assign(items.begin(), items.end()); }

@@ -93,9 +93,9 @@ std::span<const std::string_view> AnchorNames()
     return FindProperty(TControl::ClassInfoData, ControlProperty::Anchors)->Accepts.Elements;
 }
 
-constexpr std::array<std::string_view, 9> kKindNames = {"Any",  "Integer", "Number",     "Single",  "Boolean",
-                                                        "Text", "Set",     "Identifier", "TextList"};
-static_assert(kKindNames.size() == static_cast<std::size_t>(ValueRule::Kind::TextList) + 1);
+constexpr std::array<std::string_view, 10> kKindNames = {"Any",  "Integer", "Number",     "Single",   "Boolean",
+                                                         "Text", "Set",     "Identifier", "TextList", "Enumeration"};
+static_assert(kKindNames.size() == static_cast<std::size_t>(ValueRule::Kind::Enumeration) + 1);
 
 std::string StateAnswer()
 {
@@ -133,7 +133,7 @@ std::string PropertiesAnswer(std::string_view component)
 {
     JsonWriter json;
     json.BeginArray();
-    for (const DesignedProperty& property : TheDesign().Properties(component))
+    for (const DesignedProperty& property : TheDesign().Properties(component)) {
         json.BeginObject()
             .Key("name").String(property.Name)
             .Key("value").String(property.Value)
@@ -141,7 +141,11 @@ std::string PropertiesAnswer(std::string_view component)
             .Key("isEvent").Boolean(property.IsEvent)
             .Key("takes").String(kKindNames[static_cast<std::size_t>(property.Takes)])
             .Key("rule").String(property.Rule)
-            .EndObject();
+            .Key("choices").BeginArray();
+        for (const std::string& choice : property.Choices)
+            json.String(choice);
+        json.EndArray().EndObject();
+    }
     return json.EndArray().Text();
 }
 

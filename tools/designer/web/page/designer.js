@@ -299,12 +299,13 @@
     return row;
   }
 
-  // A Boolean picks from its two words, a list of strings takes a line each as the text writes
-  // it, anything else is typed; an empty value leaves the property out of the text.
+  // A Boolean or an enumeration picks from its words, a list of strings takes a line each as the
+  // text writes it, anything else is typed; an empty value leaves the property out of the text.
   function propertyField(property) {
-    if (property.takes === 'Boolean') {
+    const words = property.takes === 'Boolean' ? ['True', 'False'] : property.choices;
+    if (words.length) {
       const select = document.createElement('select');
-      select.append(...[['', '(not written)'], ['True', 'True'], ['False', 'False']].map(([value, text]) => new Option(text, value)));
+      select.append(new Option('(not written)', ''), ...words.map((word) => new Option(word, word)));
       select.value = property.value;
       return select;
     }
