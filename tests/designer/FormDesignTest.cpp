@@ -368,6 +368,11 @@ TEST(FormDesign, ComponentsAreWhereTheLibraryPlacesThemAtTheDesignSize)
         order.push_back(component.Name);
     EXPECT_EQ(order, (std::vector<std::string>{"Layout", "NameLabel", "NameEdit", "OkButton", "Floating", "Box",
                                                "Inner", "Corner"}));
+    // Docked controls stand where their container docks them, not where the text puts them.
+    const std::vector<DesignedComponent> notes = Opened(ReadText(kSource / "examples/notes/MainForm.form")).Components();
+    EXPECT_EQ(ComponentOf(notes, "StatusPanel").Bounds, (TRectF{0, 300, 520, 24}));
+    EXPECT_EQ(ComponentOf(notes, "StatusLabel").Bounds, (TRectF{8, 0, 504, 24}));
+    EXPECT_EQ(ComponentOf(notes, "FoldersList").Bounds, (TRectF{8, 8, 112, 284}));
 }
 
 TEST(FormDesign, SizingTheDesignPlacesTheControlsAsTheProgramDoesAtRunTime)
