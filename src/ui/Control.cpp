@@ -169,10 +169,10 @@ void TControl::SetAnchors(TAnchors value)
     CaptureAnchorRules(true);
     // The peer keeps its distances to the new edges even where the layout moves nothing.
     UpdatePeerBounds();
-    RequestParentLayoutIfAnchored();
+    RequestLayoutIfPlacedByParent();
 }
 
-void TControl::RequestParentLayoutIfAnchored()
+void TControl::RequestLayoutIfPlacedByParent()
 {
     if (PlacedByParent())
         RequestParentLayout();
@@ -224,7 +224,7 @@ void TControl::SetVisible(bool value)
     if (FPeer)
         FPeer->SetVisible(value);
     // A docked control gives up or takes its space; an anchored one is placed again as it shows.
-    RequestParentLayoutIfAnchored();
+    RequestLayoutIfPlacedByParent();
 }
 
 void TControl::SetEnabled(bool value)

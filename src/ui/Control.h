@@ -170,9 +170,10 @@ private:
     void ReleasePeer() noexcept;
     // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
     void CaptureAnchorRules(bool fromAnchorsAssignment);
-    void RequestParentLayoutIfAnchored();
     // Docked or anchored other than {akLeft, akTop}: the parent's pass moves the control.
     bool PlacedByParent() const noexcept { return FAlign != TAlignLayout::None || FAnchors != TAnchors::Default(); }
+    void RequestLayoutIfPlacedByParent();
+    // A pass over the parent, unless the control is loading.
     void RequestParentLayout();
     // Stores the bounds, the size clamped at 0; false, storing nothing, when they are within the
     // tolerance of the current ones.
