@@ -52,33 +52,29 @@ void TContainer::InsertChild(TControl& control, Badge<TControl>)
     FChildren.push_back(&control);
     if (control.AsContainer())
         ++FNestedContainers;
+    if (control.Align() != TAlignLayout::None)
+        ++FDockedChildren;
 }
 
 void TContainer::RemoveChild(TControl& control, Badge<TControl>) noexcept
 {
     std::erase(FChildren, &control);
+    if (control.Align() != TAlignLayout::None)
+        --FDockedChildren;
     // Counted again: a panel being destroyed no longer says it is a container when it leaves.
     FNestedContainers = static_cast<int>(
         std::count_if(FChildren.begin(), FChildren.end(), [](const TControl* child) { return child->AsContainer(); }));
+}
+
+void TContainer::ChildAlignChanged(TAlignLayout former, TAlignLayout now, Badge<TControl>) noexcept
+{
+    FDockedChildren += (now != TAlignLayout::None) - (former != TAlignLayout::None);
 }
 
 void TContainer::ReleaseChildren() noexcept
 {
     while (!FChildren.empty())
         FChildren.back()->SetParent(nullptr);
-}
-
-namespace {
-bool Docked(const TControl& child) noexcept
-{
-    return child.Align() != TAlignLayout::None;
-}
-
-// A hidden control keeps its place unless an anchor to the far edge moves it.
-bool TakesAnchoredPlace(const TControl& child) noexcept
-{
-    return child.Visible() || child.Anchors().Contains(akRight) || child.Anchors().Contains(akBottom);
-}
 }
 
 void TContainer::PlaceDocked(TPointF size)
@@ -100,12 +96,12 @@ void TContainer::PlaceDocked(TPointF size)
 
 void TContainer::PlaceTree(TPointF size)
 {
-    if (std::any_of(FChildren.begin(), FChildren.end(), [](const TControl* child) { return Docked(*child); }))
+    if (FDockedChildren != 0)
         PlaceDocked(size);
     // Last child first; no placement depends on a sibling's, so the children are not collected first.
     for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it) {
         TControl& child = **it;
-        if (!child.IsLoading() && !Docked(child) && TakesAnchoredPlace(child))
+        if (!child.IsLoading() && child.TakesAnchoredPlace())
             child.SetBoundsByLayout(AnchorLayout::Place(child.Anchors(), child.AnchorRules(),
                                                         child.OriginalParentSize(), child.BoundsRect(), size),
                                     Badge<TContainer>());

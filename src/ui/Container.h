@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/AlignLayout.h"
 #include "ui/Badge.h"
 #include "ui/platform/Geometry.h"
 
@@ -56,6 +57,8 @@ public:
     // The child list, kept by TControl::SetParent.
     void InsertChild(TControl& control, Badge<TControl>);
     void RemoveChild(TControl& control, Badge<TControl>) noexcept;
+    // A child docked or undocked: the pass docks only in a container that has docked children.
+    void ChildAlignChanged(TAlignLayout former, TAlignLayout now, Badge<TControl>) noexcept;
 
 protected:
     TContainer() = default;
@@ -72,6 +75,7 @@ private:
     void PlaceDocked(TPointF size);
 
     std::vector<TControl*> FChildren;
-    // How many of the children are containers themselves.
+    // How many of the children are containers themselves, and how many are docked.
     int FNestedContainers = 0;
+    int FDockedChildren = 0;
 };

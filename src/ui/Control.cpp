@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 bool Differs(float a, float b) noexcept { return std::fabs(a - b) > TControl::kBoundsTolerance; }
@@ -164,6 +165,7 @@ void TControl::SetAnchors(TAnchors value)
     if (value == FAnchors)
         return;
     FAnchors = value;
+    UpdateAnchoredPlace();
     if (IsLoading())
         return;
     CaptureAnchorRules(true);
@@ -188,7 +190,10 @@ void TControl::SetAlign(TAlignLayout value)
 {
     if (value == FAlign)
         return;
-    FAlign = value;
+    const TAlignLayout former = std::exchange(FAlign, value);
+    UpdateAnchoredPlace();
+    if (FParent)
+        FParent->ChildAlignChanged(former, value, Badge<TControl>());
     if (IsLoading())
         return;
     if (value == TAlignLayout::None)
@@ -221,6 +226,7 @@ void TControl::SetVisible(bool value)
     if (value == FVisible)
         return;
     FVisible = value;
+    UpdateAnchoredPlace();
     if (FPeer)
         FPeer->SetVisible(value);
     // A docked control gives up or takes its space; an anchored one is placed again as it shows.
@@ -234,6 +240,12 @@ void TControl::SetEnabled(bool value)
     FEnabled = value;
     if (FPeer)
         FPeer->SetEnabled(value);
+}
+
+void TControl::UpdateAnchoredPlace() noexcept
+{
+    FTakesAnchoredPlace = FAlign == TAlignLayout::None &&
+                          (FVisible || FAnchors.Contains(akRight) || FAnchors.Contains(akBottom));
 }
 
 bool TControl::Reachable() const noexcept

@@ -104,6 +104,9 @@ class TControl : public TComponent {
     void SetEnabled(bool value);
     // Visible and enabled, and so are the containers it is in.
     bool Reachable() const noexcept;
+    // Whether the parent's pass places it by its anchors: not docked, and visible or anchored to the
+    // right or bottom edge. Kept as the three change, for the pass to read at no cost.
+    bool TakesAnchoredPlace() const noexcept { return FTakesAnchoredPlace; }
     TPointF OriginalParentSize() const noexcept { return FOriginalParentSize; }
     bool AnchorMove() const noexcept { return FAnchorMove; }
     // The layout's own move, by the same tolerance and clamp: the rules stay as captured and no
@@ -170,6 +173,7 @@ private:
     void ReleasePeer() noexcept;
     // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
     void CaptureAnchorRules(bool fromAnchorsAssignment);
+    void UpdateAnchoredPlace() noexcept;
     // Docked or anchored other than {akLeft, akTop}: the parent's pass moves the control.
     bool PlacedByParent() const noexcept { return FAlign != TAlignLayout::None || FAnchors != TAnchors::Default(); }
     void RequestLayoutIfPlacedByParent();
@@ -193,6 +197,7 @@ private:
     TBounds FPadding;
     bool FVisible = true;
     bool FEnabled = true;
+    bool FTakesAnchoredPlace = true;
     std::vector<std::string> FInteractiveGestures;
     std::string FText;
     TContainer* FParent = nullptr;
