@@ -41,6 +41,11 @@ void TMainForm::CloseButtonClick(TObject* /*Sender*/)
     Close();
 }
 
+void TMainForm::FoldersListChange(TObject* /*Sender*/)
+{
+    StatusLabel->SetText("Folder: " + FoldersList->SelectedItem());
+}
+
 void TMainForm::UpdateCaption()
 {
     std::string caption = "Notes - " + TitleEdit->Text();

@@ -9,9 +9,10 @@
 #include <ui/Memo.h>
 #include <ui/Panel.h>
 
-// The main form: a labelled title box that stretches along the top, a button at the top right that
-// opens the details, a notes box that fills the middle, a labelled priority list and a pin box
-// beside it, and a panel of actions along the bottom whose buttons keep to its right edge.
+// The main form: a list of folders docked to the left and a status bar docked to the bottom; beside
+// the list, a labelled title box that stretches along the top, a button at the top right that opens
+// the details, a notes box that fills the middle, a labelled priority list and a pin box beside it,
+// and a panel of actions along the bottom whose buttons keep to its right edge.
 class TMainForm : public TForm {
     DECLARE_CLASS_INFO(TMainForm, TForm)
 
@@ -25,6 +26,9 @@ class TMainForm : public TForm {
     TPanel* ActionsPanel = nullptr;
     TButton* ClearButton = nullptr;
     TButton* CloseButton = nullptr;
+    TListBox* FoldersList = nullptr;
+    TPanel* StatusPanel = nullptr;
+    TLabel* StatusLabel = nullptr;
 
     // Published handlers, bound by the names the description gives.
     void DetailsButtonClick(TObject* Sender);
@@ -33,6 +37,7 @@ class TMainForm : public TForm {
     void PriorityListChange(TObject* Sender);
     void ClearButtonClick(TObject* Sender);
     void CloseButtonClick(TObject* Sender);
+    void FoldersListChange(TObject* Sender);
 
     explicit TMainForm(TComponent* Owner);
 

@@ -28,11 +28,12 @@ bool ValueRule::Admits(const StreamValue& value) const
     case Kind::Integer: return value.IntegerPayload() >= Minimum && value.IntegerPayload() <= Maximum;
     case Kind::Single: {
         const double number = value.AsFloat();
-        return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+        return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max() &&
+               number >= static_cast<double>(Minimum);
     }
-    case Kind::Set: return UnknownElement(value) == nullptr;
+    case Kind::Set:
+    case Kind::Enumeration: return UnknownElement(value) == nullptr;
     case Kind::TextList: return NonTextElement(value) == nullptr;
-    case Kind::Enumeration: return IndexOf(value) >= 0;
     default: return true;
     }
 }
@@ -41,11 +42,15 @@ const std::string* ValueRule::UnknownElement(const StreamValue& value) const
 {
     if (Elements.empty())
         return nullptr;
-    for (const std::string& name : value.SetPayload()) {
+    const auto unknown = [&](const std::string& name) {
         const auto named = [&](std::string_view known) { return SameText(known, name); };
-        if (std::none_of(Elements.begin(), Elements.end(), named))
+        return std::none_of(Elements.begin(), Elements.end(), named);
+    };
+    if (Takes == Kind::Enumeration)
+        return unknown(value.AsIdent()) ? &value.AsIdent() : nullptr;
+    for (const std::string& name : value.SetPayload())
+        if (unknown(name))
             return &name;
-    }
     return nullptr;
 }
 

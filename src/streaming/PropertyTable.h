@@ -16,11 +16,10 @@ struct ValueRule {
     enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList, Enumeration };
 
     Kind Takes = Kind::Any;
-    // Integer: the inclusive range.
+    // Integer: the inclusive range; Single: the least value, when above the default.
     std::int64_t Minimum = std::numeric_limits<std::int64_t>::min();
     std::int64_t Maximum = std::numeric_limits<std::int64_t>::max();
-    // Set: the element names allowed, compared without regard to case; empty allows any name.
-    // Enumeration: the identifiers allowed, compared the same way.
+    // Set, Enumeration: the names allowed, compared without regard to case; empty allows any name.
     std::span<const std::string_view> Elements = {};
 
     // An integer kind within the range.
@@ -33,6 +32,8 @@ struct ValueRule {
     static constexpr ValueRule Number() { return {.Takes = Kind::Number}; }
     // An integer or floating kind whose value is finite and fits a single-precision float.
     static constexpr ValueRule Single() { return {.Takes = Kind::Single}; }
+    // The same, not below minimum.
+    static constexpr ValueRule Single(std::int64_t minimum) { return {.Takes = Kind::Single, .Minimum = minimum}; }
     static constexpr ValueRule Boolean() { return {.Takes = Kind::Boolean}; }
     // Any string kind.
     static constexpr ValueRule Text() { return {.Takes = Kind::Text}; }
@@ -42,18 +43,19 @@ struct ValueRule {
     }
     // An identifier: the name of another component of the description.
     static constexpr ValueRule Identifier() { return {.Takes = Kind::Identifier}; }
+    // An identifier that names one of the enumeration's values.
+    static constexpr ValueRule Enumeration(std::span<const std::string_view> values)
+    {
+        return {.Takes = Kind::Enumeration, .Elements = values};
+    }
     // A list whose values are all of string kinds.
     static constexpr ValueRule TextList() { return {.Takes = Kind::TextList}; }
-    // One of the named values of an enumeration, stored as an identifier.
-    static constexpr ValueRule Enumeration(std::span<const std::string_view> names)
-    {
-        return {.Takes = Kind::Enumeration, .Elements = names};
-    }
 
     bool Admits(const StreamValue& value) const;
     // Whether values of the kind can be admitted at all; the range and the elements come on top.
     bool AdmitsKind(TValueType kind) const noexcept;
-    // For a set, the first element the rule does not allow; null when it allows them all.
+    // For a set, the first element the rule does not allow; null when it allows them all. For an
+    // enumeration, the value itself when the rule does not allow it.
     const std::string* UnknownElement(const StreamValue& value) const;
     // For an enumeration, the index of the value among the names; -1 for one it does not name.
     int IndexOf(const StreamValue& value) const;

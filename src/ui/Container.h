@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/AlignLayout.h"
 #include "ui/Badge.h"
 #include "ui/platform/Geometry.h"
 
@@ -43,14 +44,21 @@ public:
     // form forgets it, a panel passes it on to its form. Through here a control needs no form's header.
     virtual void ForgetControl(const TControl& control, Badge<TControl>) noexcept = 0;
 
-    // Places the children by their anchors for a client area of the given size, last child first,
-    // and each nested container's children at that container's new size: the tree, top-down. The
-    // form runs it, under its guard against a pass within a pass.
+    // Places the children for a client area of the given size, and each nested container's children
+    // at that container's new size: the tree, top-down. The visible docked children go first, inside
+    // the container's padding: those docked to the top or bottom edge, in child order, each across
+    // the whole width left and taking its height (with its margins) off the area; then those docked
+    // left or right, in child order, in the height that remains; then the Client ones fill the rest.
+    // Then the children with no alignment by their anchors, last child first, in the whole client
+    // area; a hidden one only when anchored to the right or bottom edge. The form runs it, under its
+    // guard against a pass within a pass.
     void PlaceChildren(TPointF size, Badge<TForm>) { PlaceTree(size); }
 
     // The child list, kept by TControl::SetParent.
     void InsertChild(TControl& control, Badge<TControl>);
     void RemoveChild(TControl& control, Badge<TControl>) noexcept;
+    // A child docked or undocked: the pass docks only in a container that has docked children.
+    void ChildAlignChanged(TAlignLayout former, TAlignLayout now, Badge<TControl>) noexcept;
 
 protected:
     TContainer() = default;
@@ -64,7 +72,10 @@ protected:
     void PlaceTree(TPointF size);
 
 private:
+    void PlaceDocked(TPointF size);
+
     std::vector<TControl*> FChildren;
-    // How many of the children are containers themselves.
+    // How many of the children are containers themselves, and how many are docked.
     int FNestedContainers = 0;
+    int FDockedChildren = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 bool Differs(float a, float b) noexcept { return std::fabs(a - b) > TControl::kBoundsTolerance; }
@@ -43,6 +44,37 @@ float StoredFloat(const StreamValue& value)
     return static_cast<float>(value.AsFloat());
 }
 
+// The reader has checked the name against the enumeration's values.
+TAlignLayout StoredAlign(const StreamValue& value)
+{
+    const auto named = [&](std::string_view name) { return SameText(name, value.AsIdent()); };
+    return static_cast<TAlignLayout>(std::find_if(std::begin(kAlignNames), std::end(kAlignNames), named) -
+                                     std::begin(kAlignNames));
+}
+
+// One side of the margins or the padding, stored as its own property.
+template <const TBounds& (TControl::*Get)() const noexcept, void (TControl::*Set)(const TBounds&), float TBounds::*Side>
+void SetStoredSide(TObject& target, const StreamValue& value)
+{
+    TControl& control = AsControl(target);
+    TBounds sides = (control.*Get)();
+    sides.*Side = StoredFloat(value);
+    (control.*Set)(sides);
+}
+
+template <float TBounds::*Side>
+constexpr auto kSetMargin = SetStoredSide<&TControl::Margins, &TControl::SetMargins, Side>;
+template <float TBounds::*Side>
+constexpr auto kSetPadding = SetStoredSide<&TControl::Padding, &TControl::SetPadding, Side>;
+
+constexpr ValueRule kSide = ValueRule::Single(0);
+
+void CheckSides(const TBounds& sides, std::string_view what)
+{
+    if (sides.Left < 0 || sides.Top < 0 || sides.Right < 0 || sides.Bottom < 0)
+        throw EArgumentException(std::string(what) + " cannot be negative");
+}
+
 const PropertyEntry kControlProperties[] = {
     {ControlProperty::PositionX, ValueRule::Single(),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetPositionX(StoredFloat(v)); }},
@@ -62,6 +94,20 @@ const PropertyEntry kControlProperties[] = {
      [](TObject& o, const StreamValue& v) { AsControl(o).SetAnchors(StoredAnchors(v)); }},
     {ControlProperty::InteractiveGestures, ValueRule::Set(kGestureNames),
      [](TObject& o, const StreamValue& v) { AsControl(o).SetInteractiveGestures(v.AsSet()); }},
+    {ControlProperty::Align, ValueRule::Enumeration(kAlignNames),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetAlign(StoredAlign(v)); }},
+    {ControlProperty::Visible, ValueRule::Boolean(),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetVisible(v.AsBool()); }},
+    {ControlProperty::Enabled, ValueRule::Boolean(),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetEnabled(v.AsBool()); }},
+    {ControlProperty::MarginsLeft, kSide, kSetMargin<&TBounds::Left>},
+    {ControlProperty::MarginsTop, kSide, kSetMargin<&TBounds::Top>},
+    {ControlProperty::MarginsRight, kSide, kSetMargin<&TBounds::Right>},
+    {ControlProperty::MarginsBottom, kSide, kSetMargin<&TBounds::Bottom>},
+    {ControlProperty::PaddingLeft, kSide, kSetPadding<&TBounds::Left>},
+    {ControlProperty::PaddingTop, kSide, kSetPadding<&TBounds::Top>},
+    {ControlProperty::PaddingRight, kSide, kSetPadding<&TBounds::Right>},
+    {ControlProperty::PaddingBottom, kSide, kSetPadding<&TBounds::Bottom>},
 };
 const PropertyTable kControlPropertyTable{kControlProperties};
 }
@@ -101,7 +147,7 @@ void TControl::SetBounds(float x, float y, float width, float height)
     UpdatePeerBounds();
     // The parent's pass places this container's children too; without one, the container places
     // them itself at its new size.
-    if (FParent && FAnchors != TAnchors::Default())
+    if (FParent && PlacedByParent())
         FParent->RequestLayout(Badge<TControl>());
     else if (FContainer)
         FContainer->RequestLayout(Badge<TControl>());
@@ -119,18 +165,95 @@ void TControl::SetAnchors(TAnchors value)
     if (value == FAnchors)
         return;
     FAnchors = value;
+    UpdateAnchoredPlace();
     if (IsLoading())
         return;
     CaptureAnchorRules(true);
     // The peer keeps its distances to the new edges even where the layout moves nothing.
     UpdatePeerBounds();
-    RequestParentLayoutIfAnchored();
+    RequestLayoutIfPlacedByParent();
 }
 
-void TControl::RequestParentLayoutIfAnchored()
+void TControl::RequestLayoutIfPlacedByParent()
 {
-    if (FParent && FAnchors != TAnchors::Default())
+    if (PlacedByParent())
+        RequestParentLayout();
+}
+
+void TControl::RequestParentLayout()
+{
+    if (FParent && !IsLoading())
         FParent->RequestLayout(Badge<TControl>());
+}
+
+void TControl::SetAlign(TAlignLayout value)
+{
+    if (value == FAlign)
+        return;
+    const TAlignLayout former = std::exchange(FAlign, value);
+    UpdateAnchoredPlace();
+    if (FParent)
+        FParent->ChildAlignChanged(former, value, Badge<TControl>());
+    if (IsLoading())
+        return;
+    if (value == TAlignLayout::None)
+        CaptureAnchorRules(true);
+    RequestParentLayout();
+}
+
+void TControl::SetMargins(const TBounds& value)
+{
+    CheckSides(value, "Margins");
+    if (value == FMargins)
+        return;
+    FMargins = value;
+    if (FAlign != TAlignLayout::None)
+        RequestParentLayout();
+}
+
+void TControl::SetPadding(const TBounds& value)
+{
+    CheckSides(value, "Padding");
+    if (value == FPadding)
+        return;
+    FPadding = value;
+    if (FContainer && !IsLoading())
+        FContainer->RequestLayout(Badge<TControl>());
+}
+
+void TControl::SetVisible(bool value)
+{
+    if (value == FVisible)
+        return;
+    FVisible = value;
+    UpdateAnchoredPlace();
+    if (FPeer)
+        FPeer->SetVisible(value);
+    // A docked control gives up or takes its space; an anchored one is placed again as it shows.
+    RequestLayoutIfPlacedByParent();
+}
+
+void TControl::SetEnabled(bool value)
+{
+    if (value == FEnabled)
+        return;
+    FEnabled = value;
+    if (FPeer)
+        FPeer->SetEnabled(value);
+}
+
+void TControl::UpdateAnchoredPlace() noexcept
+{
+    FTakesAnchoredPlace = FAlign == TAlignLayout::None &&
+                          (FVisible || FAnchors.Contains(akRight) || FAnchors.Contains(akBottom));
+}
+
+bool TControl::Reachable() const noexcept
+{
+    for (const TControl* control = this; control; control = control->FParent ? control->FParent->ContainerControl() : nullptr)
+        if (!control->FVisible || !control->FEnabled)
+            return false;
+    return true;
 }
 
 bool TControl::StoreBounds(float x, float y, float width, float height)
@@ -210,6 +333,10 @@ void TControl::CreatePeer()
         return;
     FPeer = window->CreateControl(PeerKind(), FParent->PeerForChildren());
     FPeer->SetText(FText);
+    if (!FVisible)
+        FPeer->SetVisible(false);
+    if (!FEnabled)
+        FPeer->SetEnabled(false);
     UpdatePeerBounds();
     PeerCreated();
     for (NamingLabel* label : FNamingLabels)

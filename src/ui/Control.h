@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Component.h"
+#include "ui/AlignLayout.h"
 #include "ui/Badge.h"
 #include "ui/Container.h"
 #include "ui/platform/Anchors.h"
@@ -28,7 +29,21 @@ inline constexpr std::string_view TabOrder = "TabOrder";
 inline constexpr std::string_view Text = "Text";
 inline constexpr std::string_view Anchors = "Anchors";
 inline constexpr std::string_view InteractiveGestures = "Touch.InteractiveGestures";
+inline constexpr std::string_view Align = "Align";
+inline constexpr std::string_view Visible = "Visible";
+inline constexpr std::string_view Enabled = "Enabled";
+inline constexpr std::string_view MarginsLeft = "Margins.Left";
+inline constexpr std::string_view MarginsTop = "Margins.Top";
+inline constexpr std::string_view MarginsRight = "Margins.Right";
+inline constexpr std::string_view MarginsBottom = "Margins.Bottom";
+inline constexpr std::string_view PaddingLeft = "Padding.Left";
+inline constexpr std::string_view PaddingTop = "Padding.Top";
+inline constexpr std::string_view PaddingRight = "Padding.Right";
+inline constexpr std::string_view PaddingBottom = "Padding.Bottom";
 }
+
+// The names of TAlignLayout's values in a description, in the enumeration's order.
+inline constexpr std::string_view kAlignNames[] = {"None", "Top", "Bottom", "Left", "Right", "Client"};
 
 // The size of a control; with PlatformDefault the control has its kind's default size.
 struct TControlSize {
@@ -58,7 +73,8 @@ class TControl : public TComponent {
     static constexpr float kBoundsTolerance = 0.001f;
 
     // A move or resize by code other than the layout: the control takes its new distances to the
-    // parent's edges and, when anchored, asks the parent for a pass that places its siblings. Changes
+    // parent's edges and, when anchored or docked, asks the parent for a pass that places its siblings
+    // (a docked control keeps only its extent across the edge it docks to). Changes
     // smaller than 0.001 are ignored; a negative width or height becomes 0.
     void SetBounds(float x, float y, float width, float height);
 
@@ -69,6 +85,28 @@ class TControl : public TComponent {
     // A new set captures the anchor rules at the parent's current client size; nothing moves.
     void SetAnchors(TAnchors value);
     TPointF AnchorRules() const noexcept { return FAnchorRules; }
+    // Docked controls are placed by their container before the anchored ones; a control that stops
+    // being docked keeps its anchors' distances from where it was docked.
+    TAlignLayout Align() const noexcept { return FAlign; }
+    void SetAlign(TAlignLayout value);
+    // Around a docked control; an anchored one ignores them. A negative side is an EArgumentException.
+    const TBounds& Margins() const noexcept { return FMargins; }
+    void SetMargins(const TBounds& value);
+    // Inside a container, around its docked children.
+    const TBounds& Padding() const noexcept { return FPadding; }
+    void SetPadding(const TBounds& value);
+
+    // A hidden control takes no space when docked and no Tab stop or mnemonic; a hidden panel hides
+    // its children. A disabled one takes no input, and a disabled panel's children neither.
+    bool Visible() const noexcept { return FVisible; }
+    void SetVisible(bool value);
+    bool Enabled() const noexcept { return FEnabled; }
+    void SetEnabled(bool value);
+    // Visible and enabled, and so are the containers it is in.
+    bool Reachable() const noexcept;
+    // Whether the parent's pass places it by its anchors: not docked, and visible or anchored to the
+    // right or bottom edge. Kept as the three change, for the pass to read at no cost.
+    bool TakesAnchoredPlace() const noexcept { return FTakesAnchoredPlace; }
     TPointF OriginalParentSize() const noexcept { return FOriginalParentSize; }
     bool AnchorMove() const noexcept { return FAnchorMove; }
     // The layout's own move, by the same tolerance and clamp: the rules stay as captured and no
@@ -92,8 +130,10 @@ class TControl : public TComponent {
     TForm* Form() const noexcept;
     // The container the control is, for a panel; null for the others.
     TContainer* AsContainer() const noexcept { return FContainer; }
-    // Whether the control can hold the keyboard focus: a Tab stop, a label's mnemonic target.
+    // Whether the control's kind can hold the keyboard focus: a Tab stop, a label's mnemonic target.
     bool TakesFocus() const noexcept;
+    // Whether it can now: it has a peer, takes focus by its kind, and is reachable.
+    bool CanFocus() const noexcept { return FPeer && TakesFocus() && Reachable(); }
 
     // Fires OnClick; what a press of the control does.
     void Click();
@@ -133,7 +173,12 @@ private:
     void ReleasePeer() noexcept;
     // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
     void CaptureAnchorRules(bool fromAnchorsAssignment);
-    void RequestParentLayoutIfAnchored();
+    void UpdateAnchoredPlace() noexcept;
+    // Docked or anchored other than {akLeft, akTop}: the parent's pass moves the control.
+    bool PlacedByParent() const noexcept { return FAlign != TAlignLayout::None || FAnchors != TAnchors::Default(); }
+    void RequestLayoutIfPlacedByParent();
+    // A pass over the parent, unless the control is loading.
+    void RequestParentLayout();
     // Stores the bounds, the size clamped at 0; false, storing nothing, when they are within the
     // tolerance of the current ones.
     bool StoreBounds(float x, float y, float width, float height);
@@ -147,6 +192,12 @@ private:
     TPointF FAnchorRules;
     TPointF FOriginalParentSize;
     bool FAnchorMove = false;
+    TAlignLayout FAlign = TAlignLayout::None;
+    TBounds FMargins;
+    TBounds FPadding;
+    bool FVisible = true;
+    bool FEnabled = true;
+    bool FTakesAnchoredPlace = true;
     std::vector<std::string> FInteractiveGestures;
     std::string FText;
     TContainer* FParent = nullptr;

@@ -10,13 +10,16 @@
 #include <vector>
 
 namespace {
-// The first label in tree order that marks key and names a control of the form that takes the focus.
+// The first shown label in tree order that marks key and names a control of the form that can take
+// the focus.
 TControl* FindMnemonicTarget(const TContainer& container, char32_t key, const TForm& form)
 {
     for (TControl* child : container.Children()) {
+        if (!child->Visible())
+            continue;
         if (const auto* label = dynamic_cast<const TLabel*>(child)) {
             TControl* target = label->FocusControl();
-            if (target && target->Peer() && target->TakesFocus() && target->Form() == &form &&
+            if (target && target->CanFocus() && target->Form() == &form &&
                 label->Mnemonic() == key)
                 return target;
         }

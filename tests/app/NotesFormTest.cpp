@@ -41,7 +41,8 @@ protected:
         std::map<std::string, TRectF> bounds;
         const TControl* const controls[] = {form->TitleLabel,    form->TitleEdit,    form->DetailsButton, form->NotesMemo,
                                             form->PriorityLabel, form->PriorityList, form->PinnedCheck,   form->ActionsPanel,
-                                            form->ClearButton,   form->CloseButton};
+                                            form->ClearButton,   form->CloseButton,  form->FoldersList,   form->StatusPanel,
+                                            form->StatusLabel};
         for (const TControl* c : controls) {
             EXPECT_EQ(PeerOf(c).Bounds(), c->BoundsRect()) << c->Name() << ": the peer stands where the control is";
             bounds[c->Name()] = c->BoundsRect();
@@ -58,41 +59,51 @@ struct LayoutCase {
     std::map<std::string, TRectF> Bounds;
 };
 
-// The description's layout and where its anchors take it.
+// The description's layout and where its docking and anchors take it: the folders along the left
+// and the status bar along the bottom, the rest beside and above them.
 const LayoutCase kLayouts[] = {
-    {400, 300,
-     {{"TitleLabel", {8, 12, 40, 17}},
-      {"TitleEdit", {56, 8, 248, 22}},
-      {"DetailsButton", {312, 8, 80, 22}},
-      {"NotesMemo", {8, 40, 264, 168}},
-      {"PriorityLabel", {280, 40, 112, 17}},
-      {"PriorityList", {280, 60, 112, 120}},
-      {"PinnedCheck", {280, 188, 112, 20}},
-      {"ActionsPanel", {8, 216, 384, 76}},
+    {520, 324,
+     {{"TitleLabel", {128, 12, 40, 17}},
+      {"TitleEdit", {176, 8, 248, 22}},
+      {"DetailsButton", {432, 8, 80, 22}},
+      {"NotesMemo", {128, 40, 264, 168}},
+      {"PriorityLabel", {400, 40, 112, 17}},
+      {"PriorityList", {400, 60, 112, 120}},
+      {"PinnedCheck", {400, 188, 112, 20}},
+      {"ActionsPanel", {128, 216, 384, 76}},
       {"ClearButton", {208, 36, 80, 22}},
-      {"CloseButton", {296, 36, 80, 22}}}},
-    {600, 450,
-     {{"TitleLabel", {8, 12, 40, 17}},
-      {"TitleEdit", {56, 8, 448, 22}},
-      {"DetailsButton", {512, 8, 80, 22}},
-      {"NotesMemo", {8, 40, 464, 318}},
-      {"PriorityLabel", {480, 40, 112, 17}},
-      {"PriorityList", {480, 60, 112, 270}},
-      {"PinnedCheck", {480, 338, 112, 20}},
-      {"ActionsPanel", {8, 366, 584, 76}},
+      {"CloseButton", {296, 36, 80, 22}},
+      {"FoldersList", {8, 8, 112, 284}},
+      {"StatusPanel", {0, 300, 520, 24}},
+      {"StatusLabel", {8, 0, 504, 24}}}},
+    {720, 474,
+     {{"TitleLabel", {128, 12, 40, 17}},
+      {"TitleEdit", {176, 8, 448, 22}},
+      {"DetailsButton", {632, 8, 80, 22}},
+      {"NotesMemo", {128, 40, 464, 318}},
+      {"PriorityLabel", {600, 40, 112, 17}},
+      {"PriorityList", {600, 60, 112, 270}},
+      {"PinnedCheck", {600, 338, 112, 20}},
+      {"ActionsPanel", {128, 366, 584, 76}},
       {"ClearButton", {408, 36, 80, 22}},
-      {"CloseButton", {496, 36, 80, 22}}}},
-    {200, 120,
-     {{"TitleLabel", {8, 12, 40, 17}},
-      {"TitleEdit", {56, 8, 48, 22}},
-      {"DetailsButton", {112, 8, 80, 22}},
-      {"NotesMemo", {8, 40, 64, 0}},
-      {"PriorityLabel", {80, 40, 112, 17}},
-      {"PriorityList", {80, 60, 112, 0}},
-      {"PinnedCheck", {80, 8, 112, 20}},
-      {"ActionsPanel", {8, 36, 184, 76}},
+      {"CloseButton", {496, 36, 80, 22}},
+      {"FoldersList", {8, 8, 112, 434}},
+      {"StatusPanel", {0, 450, 720, 24}},
+      {"StatusLabel", {8, 0, 704, 24}}}},
+    {320, 144,
+     {{"TitleLabel", {128, 12, 40, 17}},
+      {"TitleEdit", {176, 8, 48, 22}},
+      {"DetailsButton", {232, 8, 80, 22}},
+      {"NotesMemo", {128, 40, 64, 0}},
+      {"PriorityLabel", {200, 40, 112, 17}},
+      {"PriorityList", {200, 60, 112, 0}},
+      {"PinnedCheck", {200, 8, 112, 20}},
+      {"ActionsPanel", {128, 36, 184, 76}},
       {"ClearButton", {8, 36, 80, 22}},
-      {"CloseButton", {96, 36, 80, 22}}}},
+      {"CloseButton", {96, 36, 80, 22}},
+      {"FoldersList", {8, 8, 112, 104}},
+      {"StatusPanel", {0, 120, 320, 24}},
+      {"StatusLabel", {8, 0, 304, 24}}}}
 };
 
 TEST_F(NotesFormTest, TheControlsFollowTheWindowAndThePanelsButtonsItsRightEdge)
@@ -102,25 +113,31 @@ TEST_F(NotesFormTest, TheControlsFollowTheWindowAndThePanelsButtonsItsRightEdge)
         Window().UserResize(row.Width, row.Height);
         EXPECT_EQ(Layout(), row.Bounds);
     }
-    Window().UserResize(600, 450);
-    EXPECT_EQ(PeerOf(form->CloseButton).WindowBounds(), (TRectF{504, 402, 80, 22})) << "inside the panel's box";
-    EXPECT_EQ(form->ControlAt(510, 410), form->CloseButton);
-    EXPECT_EQ(Window().ControlAt({510, 410}), form->CloseButton->Peer());
-    EXPECT_EQ(Window().ControlAt({20, 370}), form->ActionsPanel->Peer()) << "the panel where no child is";
+    Window().UserResize(720, 474);
+    EXPECT_EQ(PeerOf(form->CloseButton).WindowBounds(), (TRectF{624, 402, 80, 22})) << "inside the panel's box";
+    EXPECT_EQ(form->ControlAt(630, 410), form->CloseButton);
+    EXPECT_EQ(Window().ControlAt({630, 410}), form->CloseButton->Peer());
+    EXPECT_EQ(Window().ControlAt({140, 370}), form->ActionsPanel->Peer()) << "the panel where no child is";
+    EXPECT_EQ(PeerOf(form->StatusLabel).WindowBounds(), (TRectF{8, 450, 704, 24})) << "inside the status bar";
+
+    // The status bar says the folder the user picks.
+    EXPECT_EQ(form->StatusLabel->Text(), "Folder: Inbox");
+    Window().ClickAt({40, 8 + HeadlessControl::kListRowHeight + 4});
+    EXPECT_EQ(form->StatusLabel->Text(), "Folder: Work");
 }
 
 TEST_F(NotesFormTest, TabGoesThroughThePanelAndMnemonicsFocusTheLabelledControls)
 {
     form->TitleEdit->Peer()->SetFocus();
     std::vector<std::string> order;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         Window().PressTab(false);
         order.push_back(form->FocusedControl() ? form->FocusedControl()->Name() : "none");
     }
     EXPECT_EQ(order, (std::vector<std::string>{"DetailsButton", "NotesMemo", "PriorityList", "PinnedCheck",
-                                               "ClearButton", "CloseButton", "TitleEdit"}));
+                                               "ClearButton", "CloseButton", "FoldersList", "TitleEdit"}));
     Window().PressTab(true);
-    EXPECT_EQ(form->FocusedControl(), form->CloseButton);
+    EXPECT_EQ(form->FocusedControl(), form->FoldersList);
 
     EXPECT_TRUE(Window().PressAlt(U'p'));
     EXPECT_EQ(form->FocusedControl(), form->PriorityList);
@@ -139,10 +156,10 @@ TEST_F(NotesFormTest, TheCaptionFollowsTheTitleThePinAndThePriority)
 {
     EXPECT_EQ(PeerOf(form->PriorityList).Items(), (std::vector<std::string>{"Low", "Normal", "High"}));
     EXPECT_EQ(PeerOf(form->PriorityList).ItemIndex(), 1);
-    Window().ClickAt({60, 12});
+    Window().ClickAt({180, 12});
     Window().Type("Shopping");
     EXPECT_EQ(Window().Caption(), "Notes - Shopping");
-    Window().ClickAt({290, 195});
+    Window().ClickAt({410, 195});
     EXPECT_TRUE(form->PinnedCheck->IsChecked());
     EXPECT_EQ(Window().Caption(), "Notes - Shopping (pinned)");
     Window().PressKey(HeadlessKey::Space);
@@ -173,8 +190,8 @@ TEST_F(NotesFormTest, TheCaptionFollowsTheTitleThePinAndThePriority)
 TEST_F(NotesFormTest, ClearEmptiesTheNotes)
 {
     ASSERT_EQ(form->NotesMemo->Text(), "Notes");
-    Window().UserResize(600, 450);
-    Window().ClickAt({420, 410});
+    Window().UserResize(720, 474);
+    Window().ClickAt({540, 410});
     EXPECT_EQ(form->NotesMemo->Text(), "");
 }
 
@@ -182,7 +199,7 @@ TEST_F(NotesFormTest, ClearEmptiesTheNotes)
 TEST(NotesProgramTest, CloseEndsTheProgram)
 {
     HeadlessPlatform platform(ProgramForms(), "notes");
-    platform.Queue().AddScriptStep([&] { platform.PostClick(312 + 40, 216 + 36 + 11); });
+    platform.Queue().AddScriptStep([&] { platform.PostClick(432 + 40, 216 + 36 + 11); });
     EXPECT_EQ(RunProgram(platform, [] { return RunMainForm<TMainForm>(MainForm); }), 0);
     EXPECT_FALSE(platform.Queue().ScriptExhausted()) << "the loop ended by the form's close, not the script's end";
 }

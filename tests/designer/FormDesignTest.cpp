@@ -239,14 +239,20 @@ TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
         names.push_back(p.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Position.X", "Position.Y", "Size.Width", "Size.Height",
                                                "Size.PlatformDefault", "TabOrder", "Text", "Anchors",
-                                               "Touch.InteractiveGestures", "FocusControl"}));
+                                               "Touch.InteractiveGestures", "Align", "Visible", "Enabled",
+                                               "Margins.Left", "Margins.Top", "Margins.Right", "Margins.Bottom",
+                                               "Padding.Left", "Padding.Top", "Padding.Right", "Padding.Bottom",
+                                               "FocusControl"}));
     EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8", true, false, Kind::Single,
                                           "a finite number within single precision", {}}));
     EXPECT_EQ(label[2], (DesignedProperty{"Size.Width", "", false, false, Kind::Single,
                                           "a finite number from 0 within single precision", {}}));
     EXPECT_EQ(label[6], (DesignedProperty{"Text", "&Name", true, false, Kind::Text, "a string", {}}));
-    EXPECT_EQ(label[9], (DesignedProperty{"FocusControl", "NameEdit", true, false, Kind::Identifier,
-                                          "the name of a control of the form that takes the focus", {}}));
+    EXPECT_EQ(label[9], (DesignedProperty{"Align", "", false, false, Kind::Enumeration,
+                                          "one of None, Top, Bottom, Left, Right, Client",
+                                          {"None", "Top", "Bottom", "Left", "Right", "Client"}}));
+    EXPECT_EQ(label.back(), (DesignedProperty{"FocusControl", "NameEdit", true, false, Kind::Identifier,
+                                              "the name of a control of the form that takes the focus", {}}));
     const auto find = [](const std::vector<DesignedProperty>& properties, std::string_view name) {
         for (const DesignedProperty& p : properties)
             if (p.Name == name)
@@ -372,6 +378,11 @@ TEST(FormDesign, ComponentsAreWhereTheLibraryPlacesThemAtTheDesignSize)
         order.push_back(component.Name);
     EXPECT_EQ(order, (std::vector<std::string>{"Layout", "NameLabel", "NameEdit", "OkButton", "Floating", "Box",
                                                "Inner", "Corner"}));
+    // Docked controls stand where their container docks them, not where the text puts them.
+    const std::vector<DesignedComponent> notes = Opened(ReadText(kSource / "examples/notes/MainForm.form")).Components();
+    EXPECT_EQ(ComponentOf(notes, "StatusPanel").Bounds, (TRectF{0, 300, 520, 24}));
+    EXPECT_EQ(ComponentOf(notes, "StatusLabel").Bounds, (TRectF{8, 0, 504, 24}));
+    EXPECT_EQ(ComponentOf(notes, "FoldersList").Bounds, (TRectF{8, 8, 112, 284}));
 }
 
 TEST(FormDesign, SizingTheDesignPlacesTheControlsAsTheProgramDoesAtRunTime)

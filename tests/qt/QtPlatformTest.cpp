@@ -786,6 +786,36 @@ TEST_F(QtPlatformControlsTest, PeersInAPanelArePlacedFromItsCornerClippedAndStac
     EXPECT_EQ(Peer(inner).geometry(), QRect(360, 36, 80, 22));
 }
 
+// A hidden peer is not shown and a hidden panel takes its children along; a disabled one takes no
+// input, nor do a disabled panel's children. Both come back as they were.
+TEST_F(QtPlatformControlsTest, HiddenAndDisabledPeersAndTheirPanelsChildren)
+{
+    ShowAndActivate();
+    edit->SetVisible(false);
+    panel->SetVisible(false);
+    EXPECT_FALSE(Peer(edit).isVisible());
+    EXPECT_FALSE(Peer(inner).isVisible()) << "with its panel";
+    EXPECT_FALSE(Peer(inner).isHidden()) << "not hidden by itself";
+    panel->SetVisible(true);
+    EXPECT_TRUE(Peer(inner).isVisible());
+    EXPECT_TRUE(Peer(deepest).isVisible());
+    edit->SetVisible(true);
+    EXPECT_TRUE(Peer(edit).isVisible());
+
+    list->SetEnabled(false);
+    nested->SetEnabled(false);
+    EXPECT_FALSE(Peer(list).isEnabled());
+    EXPECT_FALSE(Peer(deepest).isEnabled()) << "with its panel";
+    EXPECT_TRUE(Peer(inner).isEnabled());
+    list->SetFocus();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(list->Focused());
+    list->SetEnabled(true);
+    nested->SetEnabled(true);
+    EXPECT_TRUE(Peer(deepest).isEnabled());
+    FocusAndWait(list);
+}
+
 TEST_F(QtPlatformControlsTest, OnlyAPanelOfTheSameWindowHoldsPeers)
 {
     RecordingEvents otherEvents;

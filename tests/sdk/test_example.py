@@ -1,8 +1,8 @@
 """The example program, built against the installed SDK, from outside on a private desktop: its
 handlers bound by name, its second form's life (shown, hidden by its button, shown again, freed by
-the window manager's close), the anchors of both forms and of the panel's buttons, the names and
-roles a screen reader finds, the keyboard (Tab through the panel, Space, arrows, Alt and a label's
-letter), and its exit code."""
+the window manager's close), the docked folders and status bar, the anchors of both forms and of
+the panel's buttons, the names and roles a screen reader finds, the keyboard (Tab through the panel,
+Space, arrows, Alt and a label's letter), and its exit code."""
 
 import os
 import subprocess
@@ -17,14 +17,17 @@ APPLICATION = os.path.basename(PROGRAM)
 
 
 def main_layout(width, height):
-    """Where the main form's description puts its controls in a width × height client area; the
-    panel's buttons follow the panel's right edge."""
-    dx, dy = width - 400, height - 300
-    return {"title label": [8, 12, 40, 17], "title": [56, 8, 248 + dx, 22], "details": [312 + dx, 8, 80, 22],
-            "notes": [8, 40, 264 + dx, 168 + dy], "priority label": [280 + dx, 40, 112, 17],
-            "priority": [280 + dx, 60, 112, 120 + dy], "pinned": [280 + dx, 188 + dy, 112, 20],
-            "actions": [8, 216 + dy, 384 + dx, 76],
-            "clear": [8 + 208 + dx, 216 + dy + 36, 80, 22], "quit": [8 + 296 + dx, 216 + dy + 36, 80, 22]}
+    """Where the main form's description puts its controls in a width × height client area: the
+    folders docked to the left and the status bar to the bottom, its text filling it but for its
+    padding; the others by their anchors, the panel's buttons following the panel's right edge."""
+    dx, dy = width - 520, height - 324
+    return {"title label": [128, 12, 40, 17], "title": [176, 8, 248 + dx, 22], "details": [432 + dx, 8, 80, 22],
+            "notes": [128, 40, 264 + dx, 168 + dy], "priority label": [400 + dx, 40, 112, 17],
+            "priority": [400 + dx, 60, 112, 120 + dy], "pinned": [400 + dx, 188 + dy, 112, 20],
+            "actions": [128, 216 + dy, 384 + dx, 76],
+            "clear": [128 + 208 + dx, 216 + dy + 36, 80, 22], "quit": [128 + 296 + dx, 216 + dy + 36, 80, 22],
+            "folders": [8, 8, 112, 284 + dy], "status": [0, 300 + dy, width, 24],
+            "status text": [8, 300 + dy, width - 16, 24]}
 
 
 def details_layout(width, height):
@@ -46,6 +49,7 @@ MAIN_CONTROLS = {
     ("push button", "Details"): "details", ("push button", "Clear"): "clear", ("push button", "Close"): "quit",
     ("label", "Title"): "title label", ("label", "Priority"): "priority label",
     ("list", "Priority"): "priority", ("check box", "Pinned"): "pinned", ("panel", "Actions"): "actions",
+    ("list", ""): "folders", ("panel", ""): "status", ("label", "Folder: Inbox"): "status text",
 }
 
 
@@ -112,7 +116,7 @@ class ExampleTest(unittest.TestCase):
         self.desktop.type_text("Plan")
         self.assertEqual(self.desktop.find_window("Notes - Plan"), self.main,
                          "the edit's OnChange, bound by name, retitles the form")
-        for size in [(520, 380), (260, 160), (400, 300)]:
+        for size in [(640, 404), (380, 184), (520, 324)]:
             with self.subTest(form="main", size=size):
                 self.assert_layout(self.main, main_layout, *size, names=("title", "details", "notes"))
 
@@ -152,13 +156,14 @@ class ExampleTest(unittest.TestCase):
             self.assertEqual(self.desktop.find_window(caption), self.main, f"the caption after {key}")
 
     def test_names_roles_and_anchors_of_every_control(self):
-        controls = wait_for(lambda: (found := self.controls()).keys() >= main_layout(400, 300).keys() and found,
+        controls = wait_for(lambda: (found := self.controls()).keys() >= main_layout(520, 324).keys() and found,
                             what="every control of the main form")
         self.assertEqual(controls["title"]["name"], "Title", "the label names the edit, without its '&'")
         self.assertEqual(controls["priority"]["items"], ["Low", "Normal", "High"])
         self.assertEqual(controls["priority"]["selected"], [1])
         self.assertFalse(controls["pinned"]["checked"])
-        for size in [(400, 300), (600, 450), (700, 340)]:
+        self.assertEqual(controls["folders"]["items"], ["Inbox", "Work", "Personal"])
+        for size in [(520, 324), (720, 474), (820, 364)]:
             with self.subTest(size=size):
                 self.assert_layout(self.main, main_layout, *size)
 
@@ -169,9 +174,13 @@ class ExampleTest(unittest.TestCase):
         self.assertEqual(self.desktop.find_window("Notes - Plan"), self.main)
 
         # Tab goes through the form's stops, into the panel and through its buttons, then back.
-        for stop in ["details", "notes", "priority", "pinned", "clear", "quit", "title"]:
+        for stop in ["details", "notes", "priority", "pinned", "clear", "quit", "folders", "title"]:
             self.press("Tab", focused=stop)
-        self.press("shift+Tab", focused="quit")
+        self.press("shift+Tab", focused="folders")
+        self.press("Down")
+        wait_for(lambda: "Folder: Work" in [c["name"] for c in self.desktop.controls(APPLICATION, minimum=3)],
+                 what="the status bar naming the folder picked")
+        self.press("Tab", focused="title")
 
         self.press("alt+p", focused="priority")
         for key, item, caption in [("Down", 2, "Notes - Plan (High)"), ("Home", 0, "Notes - Plan (Low)"),

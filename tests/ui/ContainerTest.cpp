@@ -1,6 +1,6 @@
 // Labels, check boxes, list boxes and panels: their stored properties, the tree of containers
 // (placing, Tab, mnemonics, hit tests, focus memory, freeing) and the user's changes.
-#include "ApplicationFixture.h"
+#include "ContainerFixture.h"
 
 #include "platform/headless/HeadlessControl.h"
 #include "runtime/Exception.h"
@@ -26,10 +26,6 @@
 #include <vector>
 
 namespace {
-HeadlessControl& PeerOf(const TControl& control)
-{
-    return *static_cast<HeadlessControl*>(control.Peer());
-}
 
 TAnchors AnchorsOf(unsigned bits)
 {
@@ -40,31 +36,7 @@ TAnchors AnchorsOf(unsigned bits)
     return anchors;
 }
 
-class ContainerTest : public ApplicationFixture {
-protected:
-    ContainerTest()
-    {
-        form = new TForm(Application, 0);
-        form->SetClientWidth(400);
-        form->SetClientHeight(300);
-    }
-
-    HeadlessWindow& Window() const { return static_cast<HeadlessWindow&>(form->Window()); }
-
-    template <class T>
-    T* Add(TContainer* parent, TRectF bounds, int tabOrder = -1)
-    {
-        auto* control = new T(form);
-        control->SetParent(parent);
-        control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-        control->SetTabOrder(tabOrder);
-        return control;
-    }
-
-    TControl* Component(const std::string& name) const { return dynamic_cast<TControl*>(form->FindComponent(name)); }
-
-    TForm* form = nullptr;
-};
+class ContainerTest : public ContainerFixture {};
 
 // A description with every new kind, read as the program reads its forms: the label names a
 // control inside a panel written after it, the list's index comes before its items.
@@ -344,7 +316,8 @@ TEST_F(ContainerTest, OnlyTheUsersChangesFireOnChange)
 }
 
 // A random tree of controls up to three levels deep: panels holding controls and panels. Bounds
-// are whole units, as descriptions write them; anchors are any of the sixteen sets.
+// are whole units, as descriptions write them; anchors are any of the sixteen sets. About one
+// control in three is docked, with margins, in a panel with padding; about one in eight is hidden.
 class RandomTree {
 public:
     RandomTree(TForm& form, std::uint32_t seed) : FRandom(seed) { Fill(form, {400, 300}, 1); }
@@ -364,6 +337,14 @@ private:
             const float y = Whole(1, size.Y - 1);
             control->SetBounds(x, y, Whole(2, size.X), Whole(2, size.Y));
             control->SetAnchors(AnchorsOf(std::uniform_int_distribution<unsigned>(0, 15)(FRandom)));
+            if (std::uniform_int_distribution<int>(0, 7)(FRandom) == 0)
+                control->SetVisible(false);
+            if (std::uniform_int_distribution<int>(0, 2)(FRandom) == 0) {
+                control->SetMargins(Sides());
+                control->SetAlign(static_cast<TAlignLayout>(std::uniform_int_distribution<int>(1, 5)(FRandom)));
+            }
+            if (panel)
+                control->SetPadding(Sides());
             Controls.push_back(control);
             if (panel) {
                 Panels.push_back(static_cast<TPanel*>(control));
@@ -371,6 +352,8 @@ private:
             }
         }
     }
+
+    TBounds Sides() { return {Whole(0, 9), Whole(0, 9), Whole(0, 9), Whole(0, 9)}; }
 
     float Whole(float low, float high)
     {
@@ -407,9 +390,10 @@ protected:
     }
 };
 
-// Any history of passes over a tree ending at W x H leaves every control bit for bit where passes
-// straight to each history's final size put it, and where one pass from the description's size
-// puts a fresh tree; extreme sizes leave finite bounds and sizes of at least 0.
+// Any history of passes over a tree, docked and anchored children mixed, ending at W x H leaves
+// every control bit for bit where passes straight to each history's final size put it, and where
+// one pass from the description's size puts a fresh tree; extreme sizes leave finite bounds and
+// sizes of at least 0.
 // ANCHORDEMO_RESIZE_HISTORIES and ANCHORDEMO_RESIZE_SEED set the count and the seed.
 TEST_F(TreeLayoutTest, ResizeHistoriesOfRandomTreesLeaveNoTrace)
 {

@@ -1,10 +1,10 @@
-"""The example program built for the browser, in headless Chromium: its main form's controls of
-every kind where their anchors put them at two page sizes (a panel's children relative to the
+"""The example program built for the browser, in headless Chromium: its main form's controls of every
+kind where their docking and anchors put them at two page sizes (a panel's children relative to the
 panel), the accessibility tree's names, roles and states, Tab through the panel, the keys of the
 check box and the list with the caption following the user's changes, the labels' mnemonics, the
-panel's buttons, and the handler showing the second form. NOTES_WEB_BUILD names the folder of
-its page: the one built against the installed web SDK, or the tree's own build with the first
-layout in the page."""
+panel's buttons, and the handler showing the second form. NOTES_WEB_BUILD names the folder of its
+page: the one built against the installed web SDK, or the tree's own build with the first layout in
+the page."""
 
 import os
 import sys
@@ -26,10 +26,12 @@ BUILD = os.environ["NOTES_WEB_BUILD"]
 FORMS = """[...document.querySelectorAll('.anchor-form')].map((form) => {
     const client = form.querySelector('.anchor-client');
     const name = (e) => {
-        if (e.classList.contains('anchor-panel')) return 'panel:' + (e.querySelector('legend') || {}).textContent;
+        const legend = e.querySelector(':scope > legend');
+        if (e.classList.contains('anchor-panel')) return 'panel:' + (legend ? legend.textContent : '');
         if (e.classList.contains('anchor-check')) return 'check:' + e.textContent;
         if (e.tagName === 'LABEL') return 'label:' + e.textContent;
         if (e.tagName === 'BUTTON') return 'button:' + e.textContent;
+        if (e.tagName === 'SELECT') return 'select:' + e.options[0].text;
         return e.tagName.toLowerCase() + ':';
     };
     const controls = {};
@@ -50,20 +52,23 @@ FORMS = """[...document.querySelectorAll('.anchor-form')].map((form) => {
 
 # The main form's controls under the names FORMS gives them.
 NAMES = {"TitleLabel": "label:Title", "TitleEdit": "input:", "DetailsButton": "button:Details",
-         "NotesMemo": "textarea:", "PriorityLabel": "label:Priority", "PriorityList": "select:",
+         "NotesMemo": "textarea:", "PriorityLabel": "label:Priority", "PriorityList": "select:Low",
          "PinnedCheck": "check:Pinned", "ActionsPanel": "panel:Actions", "ClearButton": "button:Clear",
-         "CloseButton": "button:Close"}
+         "CloseButton": "button:Close", "FoldersList": "select:Inbox", "StatusPanel": "panel:",
+         "StatusLabel": "label:Folder: Inbox"}
 
 
 def main_layout(width, height):
-    """Where the main form's anchors put its controls in a width × height client area (designed at
-    400 × 300); the panel's buttons relative to the panel."""
-    dx, dy = width - 400, height - 300
-    return {"TitleLabel": [8, 12, 40, 17], "TitleEdit": [56, 8, 248 + dx, 22],
-            "DetailsButton": [312 + dx, 8, 80, 22], "NotesMemo": [8, 40, 264 + dx, 168 + dy],
-            "PriorityLabel": [280 + dx, 40, 112, 17], "PriorityList": [280 + dx, 60, 112, 120 + dy],
-            "PinnedCheck": [280 + dx, 188 + dy, 112, 20], "ActionsPanel": [8, 216 + dy, 384 + dx, 76],
-            "ClearButton": [208 + dx, 36, 80, 22], "CloseButton": [296 + dx, 36, 80, 22]}
+    """Where the main form's docking and anchors put its controls in a width × height client area
+    (designed at 520 × 324); a panel's children relative to the panel."""
+    dx, dy = width - 520, height - 324
+    return {"TitleLabel": [128, 12, 40, 17], "TitleEdit": [176, 8, 248 + dx, 22],
+            "DetailsButton": [432 + dx, 8, 80, 22], "NotesMemo": [128, 40, 264 + dx, 168 + dy],
+            "PriorityLabel": [400 + dx, 40, 112, 17], "PriorityList": [400 + dx, 60, 112, 120 + dy],
+            "PinnedCheck": [400 + dx, 188 + dy, 112, 20], "ActionsPanel": [128, 216 + dy, 384 + dx, 76],
+            "ClearButton": [208 + dx, 36, 80, 22], "CloseButton": [296 + dx, 36, 80, 22],
+            "FoldersList": [8, 8, 112, 284 + dy], "StatusPanel": [0, 300 + dy, width, 24],
+            "StatusLabel": [8, 0, width - 16, 24]}
 
 
 # The focused control, named as NAMES names it.
@@ -71,6 +76,7 @@ FOCUSED = """(() => {
     const e = document.activeElement;
     if (e.type === 'checkbox') return 'check:' + e.parentElement.textContent;
     if (e.tagName === 'BUTTON') return 'button:' + e.textContent;
+    if (e.tagName === 'SELECT') return 'select:' + e.options[0].text;
     return e.tagName.toLowerCase() + ':';
 })()"""
 FOCUS_NAMES = {value: key for key, value in NAMES.items()}
@@ -168,7 +174,7 @@ class NotesInTheBrowserTest(PageTestCase):
 
     def test_tab_goes_through_the_panel_and_round(self):
         forward = ["TitleEdit", "DetailsButton", "NotesMemo", "PriorityList", "PinnedCheck", "ClearButton",
-                   "CloseButton", "TitleEdit"]
+                   "CloseButton", "FoldersList", "TitleEdit"]
         for expected in forward:
             self.browser.key("Tab", "Tab", 9)
             wait_until(self.browser, f"{FOCUSED} === {NAMES[expected]!r}", timeout=5, what=expected)

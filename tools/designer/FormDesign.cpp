@@ -348,7 +348,24 @@ std::string FirstProblem(const std::vector<DescriptionProblem>& problems)
     return problems.empty() ? std::string() : problems.front().Text;
 }
 
-void CollectComponents(const ObjectRecord& container, std::vector<DesignedComponent>& components)
+// Where the library's pass puts each control at the form's size: docked ones by their containers,
+// the others where the description writes them.
+using PlacedBounds = std::vector<std::pair<const ObjectRecord*, TRectF>>;
+
+PlacedBounds PlaceAtDesignSize(ObjectRecord& form, TPointF size)
+{
+    TLayoutArea area(size);
+    std::vector<LiveControl> controls;
+    ReadTree(form, area, controls);
+    area.Resize(size);
+    PlacedBounds placed;
+    for (const LiveControl& live : controls)
+        placed.emplace_back(live.Record, live.Control->BoundsRect());
+    return placed;
+}
+
+void CollectComponents(const ObjectRecord& container, const PlacedBounds& placed,
+                       std::vector<DesignedComponent>& components)
 {
     for (const ObjectRecord& child : container.Children) {
         const std::unique_ptr<TControl> control = ReadControl(child);
@@ -357,13 +374,14 @@ void CollectComponents(const ObjectRecord& container, std::vector<DesignedCompon
         component.ClassName = child.ClassName;
         component.Container = container.Name;
         if (control) {
-            component.Bounds = control->BoundsRect();
+            const auto at = std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first == &child; });
+            component.Bounds = at == placed.end() ? control->BoundsRect() : at->second;
             component.Anchors = control->Anchors();
             component.TabOrder = control->TabOrder();
             component.HoldsControls = control->ClassInfo().CanHoldChildren();
         }
         components.push_back(std::move(component));
-        CollectComponents(child, components);
+        CollectComponents(child, placed, components);
     }
 }
 }
@@ -430,7 +448,10 @@ std::vector<DesignedComponent> FormDesign::Components() const
         .Bounds = {0, 0, static_cast<float>(size.Width), static_cast<float>(size.Height)},
         .HoldsControls = true,
     }};
-    CollectComponents(FState.Tree, components);
+    ObjectRecord tree = FState.Tree;
+    const PlacedBounds placed =
+        PlaceAtDesignSize(tree, {static_cast<float>(size.Width), static_cast<float>(size.Height)});
+    CollectComponents(tree, placed, components);
     return components;
 }
 

@@ -254,7 +254,10 @@ std::string DescribeRule(const ValueRule& rule)
             return "an integer";
         return "an integer from " + std::to_string(rule.Minimum) + " to " + std::to_string(rule.Maximum);
     case Kind::Number: return "a number";
-    case Kind::Single: return "a finite number within single precision";
+    case Kind::Single:
+        if (rule.Minimum == std::numeric_limits<std::int64_t>::min())
+            return "a finite number within single precision";
+        return "a finite number from " + std::to_string(rule.Minimum) + " within single precision";
     case Kind::Boolean: return "True or False";
     case Kind::Text: return "a string";
     case Kind::Identifier: return "the name of a control of the form that takes the focus";

@@ -43,6 +43,7 @@ void HeadlessControl::SetFocus()
         window_.SetFocusedControl(*this);
 }
 
+
 bool HeadlessControl::Focused() const
 {
     return window_.FocusedControl() == this;
@@ -50,7 +51,15 @@ bool HeadlessControl::Focused() const
 
 bool HeadlessControl::TakesFocus() const noexcept
 {
-    return kind_ != NativeControlKind::Label && kind_ != NativeControlKind::Panel;
+    return kind_ != NativeControlKind::Label && kind_ != NativeControlKind::Panel && Usable();
+}
+
+bool HeadlessControl::Usable() const noexcept
+{
+    for (const HeadlessControl* c = this; c; c = c->container_)
+        if (!c->visible_ || !c->enabled_)
+            return false;
+    return true;
 }
 
 void HeadlessControl::SetItems(std::span<const std::string> items)

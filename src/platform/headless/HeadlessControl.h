@@ -26,6 +26,8 @@ public:
     std::string Text() const override { return text_; }
     void SetFocus() override;
     bool Focused() const override;
+    void SetVisible(bool visible) override { visible_ = visible; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
     void SetChecked(bool checked) override { checked_ = checked; }
     bool Checked() const override { return checked_; }
     void SetItems(std::span<const std::string> items) override;
@@ -45,6 +47,10 @@ public:
     std::string AccessibleName() const;
     HeadlessControl* LabelledBy() const noexcept { return labelledBy_; }
     bool TakesFocus() const noexcept;
+    bool Visible() const noexcept { return visible_; }
+    bool Enabled() const noexcept { return enabled_; }
+    // Visible and enabled, and so are the panels it is in: the user can see it and use it.
+    bool Usable() const noexcept;
 
     // What the simulated user does to this control; each returns whether the control's state
     // changed, which the window reports to the form. Typing adds to a text box's text and, in a list
@@ -63,6 +69,8 @@ private:
     TRectF bounds_;
     std::string text_;
     bool checked_ = false;
+    bool visible_ = true;
+    bool enabled_ = true;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     // A label's target, and the label that names a control.

@@ -202,13 +202,13 @@ void HeadlessWindow::PressTab(bool backward)
 
 void HeadlessWindow::Type(std::string_view utf8)
 {
-    if (focused_)
+    if (focused_ && focused_->Usable())
         ReportChange(*focused_, focused_->Type(utf8));
 }
 
 void HeadlessWindow::PressKey(HeadlessKey key)
 {
-    if (!focused_)
+    if (!focused_ || !focused_->Usable())
         return;
     HeadlessControl& control = *focused_;
     switch (control.Kind()) {
@@ -244,7 +244,7 @@ void HeadlessWindow::ClickAt(TPointF point)
 {
     Activate();
     HeadlessControl* target = ControlAt(point);
-    if (!target || !Active())
+    if (!target || !Active() || !target->Usable())
         return;
     if (target->TakesFocus())
         focused_ = target;
@@ -276,7 +276,7 @@ HeadlessControl* HeadlessWindow::ControlAt(TPointF point, const HeadlessControl*
 {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         HeadlessControl* control = *it;
-        if (control->Container() != container || !control->Bounds().Contains(point))
+        if (control->Container() != container || !control->Visible() || !control->Bounds().Contains(point))
             continue;
         if (control->Kind() == NativeControlKind::Panel) {
             const TPointF inner{point.X - control->Bounds().Left, point.Y - control->Bounds().Top};

@@ -159,6 +159,19 @@ bool QtControl::Focused() const
     return widget_ && widget_->hasFocus();
 }
 
+void QtControl::SetVisible(bool visible)
+{
+    // Hidden explicitly, not by a hidden window: the widget shows with its window only when visible.
+    if (widget_)
+        widget_->setHidden(!visible);
+}
+
+void QtControl::SetEnabled(bool enabled)
+{
+    if (widget_)
+        widget_->setEnabled(enabled);
+}
+
 void QtControl::SetChecked(bool checked)
 {
     // The user's toggle arrives as a click, which setChecked does not send.

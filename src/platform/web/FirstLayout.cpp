@@ -90,6 +90,8 @@ public:
     std::string Text() const override { return text_; }
     void SetFocus() override {}
     bool Focused() const override { return false; }
+    void SetVisible(bool visible) override { visible_ = visible; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
     void SetChecked(bool checked) override { checked_ = checked; }
     bool Checked() const override { return checked_; }
     void SetItems(std::span<const std::string> items) override { items_.assign(items.begin(), items.end()); }
@@ -105,10 +107,12 @@ public:
             if (box_.Set & (1 << i))
                 style += std::string(PageBoxProperties[i]) + ": " + std::to_string(box_.Values[i]) + "px; ";
         }
+        if (!visible_)
+            style += "display: none; ";
         if (!style.empty())
             style.pop_back();
         const std::string placed = " style=\"" + style + "\"";
-        const std::string field = Named() + " tabindex=\"-1\"";
+        const std::string field = Named() + " tabindex=\"-1\"" + (enabled_ ? "" : " disabled");
         switch (kind_) {
         case NativeControlKind::Button:
             return "<button type=\"button\"" + field + placed + ">" + EscapeHtml(text_) + "</button>";
@@ -140,9 +144,11 @@ public:
             return html + "</select>";
         }
         case NativeControlKind::Panel: {
-            // With a caption a fieldset whose legend shows it, without one a plain div.
+            // With a caption a fieldset whose legend shows it, without one a plain div; disabled, as
+            // page.js disables each.
             const std::string tag = text_.empty() ? "div" : "fieldset";
-            std::string html = "<" + tag + " class=\"anchor-panel\"" + placed + ">";
+            const char* const disabled = enabled_ ? "" : text_.empty() ? " inert" : " disabled";
+            std::string html = "<" + tag + " class=\"anchor-panel\"" + disabled + placed + ">";
             if (!text_.empty())
                 html += "<legend>" + EscapeHtml(text_) + "</legend>";
             for (const LayoutControl* child : window_->Controls) {
@@ -177,6 +183,8 @@ private:
     ClientSize size_;
     std::string text_;
     bool checked_ = false;
+    bool visible_ = true;
+    bool enabled_ = true;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     const LayoutControl* labelFor_ = nullptr;

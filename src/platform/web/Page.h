@@ -62,6 +62,8 @@ void page_set_label_text(int control, const char* utf8, std::size_t length, std:
 // The label names the control target (0: none) for the accessibility tree and takes the user there.
 void page_set_label_for(int label, int target);
 void page_set_checked(int control, bool checked);
+void page_set_visible(int control, bool visible);
+void page_set_enabled(int control, bool enabled);
 bool page_checked(int control);
 void page_clear_items(int control);
 void page_add_item(int control, const char* utf8, std::size_t length);

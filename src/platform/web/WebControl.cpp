@@ -70,6 +70,16 @@ bool WebControl::Focused() const
     return page_focused(id_);
 }
 
+void WebControl::SetVisible(bool visible)
+{
+    page_set_visible(id_, visible);
+}
+
+void WebControl::SetEnabled(bool enabled)
+{
+    page_set_enabled(id_, enabled);
+}
+
 void WebControl::SetChecked(bool checked)
 {
     page_set_checked(id_, checked);

@@ -513,6 +513,18 @@ const pageCalls = {
     if (!anchorPage.keepsUsersChange(element))
       anchorPage.fieldOf(element).checked = checked;
   },
+  page_set_visible: function(id, visible) {
+    anchorPage.elements.get(id).style.display = visible ? '' : 'none';
+  },
+  page_set_enabled: function(id, enabled) {
+    const element = anchorPage.elements.get(id);
+    const field = anchorPage.fieldOf(element);
+    // A panel's element has no disabled state of its own: its subtree takes no input instead.
+    if ('disabled' in field)
+      field.disabled = !enabled;
+    else
+      element.inert = !enabled;
+  },
   page_checked: function(id) {
     return anchorPage.fieldOf(anchorPage.elements.get(id)).checked;
   },

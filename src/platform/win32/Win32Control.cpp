@@ -110,6 +110,16 @@ bool Win32Control::Focused() const
     return GetFocus() == handle_;
 }
 
+void Win32Control::SetVisible(bool visible)
+{
+    ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Control::SetEnabled(bool enabled)
+{
+    EnableWindow(handle_, enabled ? TRUE : FALSE);
+}
+
 void Win32Control::SetChecked(bool checked)
 {
     // Sets the state without the click notification that the user's toggle sends.

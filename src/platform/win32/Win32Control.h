@@ -27,6 +27,8 @@ public:
     std::string Text() const override;
     void SetFocus() override;
     bool Focused() const override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
     void SetChecked(bool checked) override;
     bool Checked() const override;
     void SetItems(std::span<const std::string> items) override;

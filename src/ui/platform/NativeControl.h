@@ -26,6 +26,10 @@ public:
     virtual std::string Text() const = 0;
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
+    // A hidden peer is not drawn and takes no input; a hidden panel's peers go with it. A disabled
+    // peer is drawn as such and takes no input, nor do a disabled panel's peers. Both start true.
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
 
     // A check box's state; the user's toggle is reported as a change, a state set here is not.
     virtual void SetChecked(bool checked) = 0;

@@ -1,7 +1,7 @@
 // The example program from outside: its handlers bound by name, its second form's life (shown,
-// hidden by its button, shown again, freed by the window's close), the anchors of both forms (the
-// main form's inside its panel too), and the main form's keys: mnemonics, Tab, the list's and the
-// check box's.
+// hidden by its button, shown again, freed by the window's close), the docked folders and status
+// bar, the anchors of both forms (the main form's inside its panel too), and the main form's keys:
+// mnemonics, Tab, the list's and the check box's.
 #include "Cases.h"
 #include "FormProbe.h"
 #include "Input.h"
@@ -31,6 +31,9 @@ struct NotesForm {
     HWND ActionsPanel = nullptr;
     HWND ClearButton = nullptr;
     HWND CloseButton = nullptr;
+    HWND FoldersList = nullptr;
+    HWND StatusPanel = nullptr;
+    HWND StatusLabel = nullptr;
 };
 
 HWND ChildOf(HWND parent, const wchar_t* className, const std::function<bool(HWND)>& matches)
@@ -46,6 +49,16 @@ std::function<bool(HWND)> Titled(const wchar_t* text)
     return [text](HWND window) { return WindowText(window) == text; };
 }
 
+// A list box by its first item.
+std::function<bool(HWND)> Listing(const wchar_t* firstItem)
+{
+    return [firstItem](HWND window) {
+        std::wstring item(static_cast<std::size_t>(SendMessageW(window, LB_GETTEXTLEN, 0, 0)) + 1, L'\0');
+        item.resize(static_cast<std::size_t>(SendMessageW(window, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(item.data()))));
+        return item == firstItem;
+    };
+}
+
 std::function<bool(HWND)> MultiLine(bool multiLine)
 {
     return [multiLine](HWND window) { return ((GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) != 0) == multiLine; };
@@ -59,13 +72,17 @@ NotesForm FindNotesForm(HWND form)
                     .DetailsButton = ChildOf(form, L"Button", Titled(L"Details")),
                     .NotesMemo = ChildOf(form, L"Edit", MultiLine(true)),
                     .PriorityLabel = ChildOf(form, L"Static", Titled(L"&Priority")),
-                    .PriorityList = ChildOf(form, L"ListBox", [](HWND) { return true; }),
+                    .PriorityList = ChildOf(form, L"ListBox", Listing(L"Low")),
                     .PinnedCheck = ChildOf(form, L"Button", Titled(L"Pinned")),
-                    .ActionsPanel = ChildOf(form, Win32Control::kPanelClassName, Titled(L"Actions"))};
+                    .ActionsPanel = ChildOf(form, Win32Control::kPanelClassName, Titled(L"Actions")),
+                    .FoldersList = ChildOf(form, L"ListBox", Listing(L"Inbox")),
+                    .StatusPanel = ChildOf(form, Win32Control::kPanelClassName, Titled(L""))};
     if (notes.ActionsPanel) {
         notes.ClearButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Clear"));
         notes.CloseButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Close"));
     }
+    if (notes.StatusPanel)
+        notes.StatusLabel = ChildOf(notes.StatusPanel, L"Static", Titled(L"Folder: Inbox"));
     return notes;
 }
 
@@ -75,26 +92,33 @@ RECT Box(int left, int top, int width, int height)
 }
 
 // Where the main form's description puts each control for a client area of w × h pixels (at 96
-// DPI, where logical units are pixels), relative to its parent: the form or the panel.
+// DPI, where logical units are pixels), relative to its parent: the form or a panel. The folders
+// are docked to the left and the status bar to the bottom; the others follow their anchors.
 struct Place {
     const char* Name;
     HWND NotesForm::*Control;
-    bool InPanel;
+    HWND NotesForm::*Parent;
     RECT (*At)(int w, int h);
 };
 
+constexpr HWND NotesForm::*kForm = &NotesForm::Form;
 const Place kMainFormPlaces[] = {
-    {"TitleLabel", &NotesForm::TitleLabel, false, [](int, int) { return Box(8, 12, 40, 17); }},
-    {"TitleEdit", &NotesForm::TitleEdit, false, [](int w, int) { return Box(56, 8, w - 152, 22); }},
-    {"DetailsButton", &NotesForm::DetailsButton, false, [](int w, int) { return Box(w - 88, 8, 80, 22); }},
-    {"NotesMemo", &NotesForm::NotesMemo, false, [](int w, int h) { return Box(8, 40, w - 136, h - 132); }},
-    {"PriorityLabel", &NotesForm::PriorityLabel, false, [](int w, int) { return Box(w - 120, 40, 112, 17); }},
-    {"PriorityList", &NotesForm::PriorityList, false, [](int w, int h) { return Box(w - 120, 60, 112, h - 180); }},
-    {"PinnedCheck", &NotesForm::PinnedCheck, false, [](int w, int h) { return Box(w - 120, h - 112, 112, 20); }},
-    {"ActionsPanel", &NotesForm::ActionsPanel, false, [](int w, int h) { return Box(8, h - 84, w - 16, 76); }},
-    // The panel is w - 16 wide.
-    {"ClearButton", &NotesForm::ClearButton, true, [](int w, int) { return Box(w - 16 - 176, 36, 80, 22); }},
-    {"CloseButton", &NotesForm::CloseButton, true, [](int w, int) { return Box(w - 16 - 88, 36, 80, 22); }},
+    {"TitleLabel", &NotesForm::TitleLabel, kForm, [](int, int) { return Box(128, 12, 40, 17); }},
+    {"TitleEdit", &NotesForm::TitleEdit, kForm, [](int w, int) { return Box(176, 8, w - 272, 22); }},
+    {"DetailsButton", &NotesForm::DetailsButton, kForm, [](int w, int) { return Box(w - 88, 8, 80, 22); }},
+    {"NotesMemo", &NotesForm::NotesMemo, kForm, [](int w, int h) { return Box(128, 40, w - 256, h - 156); }},
+    {"PriorityLabel", &NotesForm::PriorityLabel, kForm, [](int w, int) { return Box(w - 120, 40, 112, 17); }},
+    {"PriorityList", &NotesForm::PriorityList, kForm, [](int w, int h) { return Box(w - 120, 60, 112, h - 204); }},
+    {"PinnedCheck", &NotesForm::PinnedCheck, kForm, [](int w, int h) { return Box(w - 120, h - 136, 112, 20); }},
+    {"ActionsPanel", &NotesForm::ActionsPanel, kForm, [](int w, int h) { return Box(128, h - 108, w - 136, 76); }},
+    // The panel is w - 136 wide.
+    {"ClearButton", &NotesForm::ClearButton, &NotesForm::ActionsPanel,
+     [](int w, int) { return Box(w - 136 - 176, 36, 80, 22); }},
+    {"CloseButton", &NotesForm::CloseButton, &NotesForm::ActionsPanel,
+     [](int w, int) { return Box(w - 136 - 88, 36, 80, 22); }},
+    {"FoldersList", &NotesForm::FoldersList, kForm, [](int, int h) { return Box(8, 8, 112, h - 40); }},
+    {"StatusPanel", &NotesForm::StatusPanel, kForm, [](int w, int h) { return Box(0, h - 24, w, 24); }},
+    {"StatusLabel", &NotesForm::StatusLabel, &NotesForm::StatusPanel, [](int w, int) { return Box(8, 0, w - 16, 24); }},
 };
 
 // The controls that are not where the description puts them, with where they are.
@@ -102,7 +126,7 @@ std::string Misplaced(const NotesForm& notes, int w, int h)
 {
     std::string wrong;
     for (const Place& place : kMainFormPlaces) {
-        const RECT actual = RectInClient(place.InPanel ? notes.ActionsPanel : notes.Form, notes.*place.Control);
+        const RECT actual = RectInClient(notes.*place.Parent, notes.*place.Control);
         const RECT expected = place.At(w, h);
         if (!EqualRect(&actual, &expected))
             wrong += std::string(" ") + place.Name + " " + FormProbe::Describe(actual) + " not " +
@@ -113,7 +137,7 @@ std::string Misplaced(const NotesForm& notes, int w, int h)
 
 void ExpectMainFormLayout(Checks& checks, const NotesForm& notes)
 {
-    for (const SIZE size : std::array<SIZE, 2>{{{600, 450}, {400, 300}}}) {
+    for (const SIZE size : std::array<SIZE, 2>{{{720, 474}, {520, 324}}}) {
         ResizeClientTo(notes.Form, size.cx, size.cy);
         std::string wrong;
         WaitUntil([&] {
@@ -121,8 +145,8 @@ void ExpectMainFormLayout(Checks& checks, const NotesForm& notes)
             wrong = Misplaced(notes, size.cx, size.cy);
             return wrong.empty();
         }, 10000);
-        checks.Expect(wrong.empty(), "the main form's ten controls at " + std::to_string(size.cx) + "x" +
-                                         std::to_string(size.cy) + " follow their anchors" + wrong);
+        checks.Expect(wrong.empty(), "the main form's thirteen controls at " + std::to_string(size.cx) + "x" +
+                                         std::to_string(size.cy) + " follow their docking and anchors" + wrong);
     }
 }
 
@@ -158,7 +182,7 @@ void ExpectKeyboard(Checks& checks, const NotesForm& notes)
     }
 
     const HWND order[] = {notes.DetailsButton, notes.NotesMemo,   notes.PriorityList, notes.PinnedCheck,
-                          notes.ClearButton,   notes.CloseButton, notes.TitleEdit};
+                          notes.ClearButton,   notes.CloseButton, notes.FoldersList,  notes.TitleEdit};
     std::string visited = "TitleEdit";
     bool inOrder = true;
     for (HWND next : order) {
@@ -166,9 +190,9 @@ void ExpectKeyboard(Checks& checks, const NotesForm& notes)
         inOrder = inOrder && moved;
         visited += " > " + NameOf(notes, FocusInThreadOf(notes.Form));
     }
-    checks.Expect(inOrder, "Tab goes round through the panel's buttons: " + visited);
-    const bool back = FocusMovesTo(notes, notes.CloseButton, [] { PressChord({VK_SHIFT}, VK_TAB); });
-    checks.Expect(back, "Shift+Tab from TitleEdit goes back into the panel, to " +
+    checks.Expect(inOrder, "Tab goes round through the panel's buttons and the folders: " + visited);
+    const bool back = FocusMovesTo(notes, notes.FoldersList, [] { PressChord({VK_SHIFT}, VK_TAB); });
+    checks.Expect(back, "Shift+Tab from TitleEdit goes back to the folders, to " +
                             NameOf(notes, FocusInThreadOf(notes.Form)));
 
     struct Step {
@@ -254,7 +278,7 @@ void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
     bool found = true;
     for (const Place& place : kMainFormPlaces)
         found = found && notes.*place.Control;
-    if (!checks.Expect(found, "the main form has its labels, edit, button, memo, list, check box and panel"))
+    if (!checks.Expect(found, "the main form has its labels, edit, button, memo, lists, check box and panels"))
         return;
 
     // TitleEdit's OnChange retitles the form; a text set from outside is a change like typing.
