@@ -262,7 +262,8 @@ end
             other.ReadDescription(ObjectStreamWriter::Write(FormTextParser::Parse(text)));
             ADD_FAILURE() << "read";
         } catch (const EReadError& error) {
-            EXPECT_EQ(error.Message(), "Invalid property value");
+            const std::string property(line, std::string_view(line).find(' '));
+            EXPECT_EQ(error.Message(), "Error reading E." + property + " (byte 21): Invalid property value");
         }
     }
     EXPECT_THROW(hint->SetMargins({0, -1, 0, 0}), EArgumentException);
