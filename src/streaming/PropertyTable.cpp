@@ -13,7 +13,8 @@ bool ValueRule::AdmitsKind(TValueType kind) const noexcept
     case Kind::Boolean: return kind == TValueType::vaTrue || kind == TValueType::vaFalse;
     case Kind::Text: return IsStringKind(kind);
     case Kind::Set: return kind == TValueType::vaSet;
-    case Kind::Identifier: return kind == TValueType::vaIdent;
+    case Kind::Identifier:
+    case Kind::Enumeration: return kind == TValueType::vaIdent;
     case Kind::TextList: return kind == TValueType::vaList;
     }
     return false;
@@ -31,6 +32,9 @@ bool ValueRule::Admits(const StreamValue& value) const
     }
     case Kind::Set: return UnknownElement(value) == nullptr;
     case Kind::TextList: return NonTextElement(value) == nullptr;
+    case Kind::Enumeration:
+        return std::any_of(Elements.begin(), Elements.end(),
+                           [&](std::string_view name) { return SameText(name, value.AsIdent()); });
     default: return true;
     }
 }

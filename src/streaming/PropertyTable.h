@@ -13,13 +13,14 @@
 // rule before the setter runs, and formc checks text descriptions against the same rules, so a
 // description that compiles is one the program reads.
 struct ValueRule {
-    enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList };
+    enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList, Enumeration };
 
     Kind Takes = Kind::Any;
     // Integer: the inclusive range.
     std::int64_t Minimum = std::numeric_limits<std::int64_t>::min();
     std::int64_t Maximum = std::numeric_limits<std::int64_t>::max();
     // Set: the element names allowed, compared without regard to case; empty allows any name.
+    // Enumeration: the names the value may be.
     std::span<const std::string_view> Elements = {};
 
     // An integer kind within the range.
@@ -43,6 +44,11 @@ struct ValueRule {
     static constexpr ValueRule Identifier() { return {.Takes = Kind::Identifier}; }
     // A list whose values are all of string kinds.
     static constexpr ValueRule TextList() { return {.Takes = Kind::TextList}; }
+    // An identifier that is one of the names, compared without regard to case.
+    static constexpr ValueRule Enumeration(std::span<const std::string_view> names)
+    {
+        return {.Takes = Kind::Enumeration, .Elements = names};
+    }
 
     bool Admits(const StreamValue& value) const;
     // Whether values of the kind can be admitted at all; the range and the elements come on top.

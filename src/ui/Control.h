@@ -96,7 +96,7 @@ class TControl : public TComponent {
     bool TakesFocus() const noexcept;
 
     // Fires OnClick; what a press of the control does.
-    void Click();
+    virtual void Click();
     TNotifyEvent OnClick;
     // Fires OnChange; what the user's change of the control does.
     void Change();

@@ -67,6 +67,11 @@ void TForm::SetClientHeight(int height)
 void TForm::Show()
 {
     FWindow->Show();
+    Shown();
+}
+
+void TForm::Shown()
+{
     if (Application)
         Application->FormActivated(*this);
     if (std::exchange(FShownOnce, true))
@@ -76,6 +81,10 @@ void TForm::Show()
 
 void TForm::Close()
 {
+    if (FModal) {
+        FModalResult = mrCancel;
+        return;
+    }
     if (FClosing)
         return;
     const ScopedValue closing(FClosing, true);

@@ -50,6 +50,7 @@ struct RecordingEvents final : FormWindowEvents {
     int closes = 0;
     std::vector<bool> tabs;
     std::vector<NativeControl*> clicks;
+    std::vector<DialogKey> dialogKeys;
     std::function<void()> onResize;
 
     void WindowResized(const WindowSizes& sizes) override
@@ -67,6 +68,11 @@ struct RecordingEvents final : FormWindowEvents {
     {
         mnemonics.push_back(key);
         return takeMnemonics;
+    }
+    bool DialogKeyPressed(DialogKey key) override
+    {
+        dialogKeys.push_back(key);
+        return true;
     }
     void WindowActivated() override { ++activations; }
     void WindowDeactivated() override

@@ -234,6 +234,16 @@ CheckedDescription ParseAndCheck(std::string_view text, const CheckContext& cont
     return result;
 }
 
+namespace {
+std::string JoinedNames(std::span<const std::string_view> names)
+{
+    std::string joined;
+    for (std::string_view name : names)
+        joined += (joined.empty() ? "" : ", ") + std::string(name);
+    return joined;
+}
+}
+
 std::string DescribeRule(const ValueRule& rule)
 {
     using Kind = ValueRule::Kind;
@@ -250,13 +260,11 @@ std::string DescribeRule(const ValueRule& rule)
     case Kind::Text: return "a string";
     case Kind::Identifier: return "the name of a control of the form that takes the focus";
     case Kind::TextList: return "a list of strings";
+    case Kind::Enumeration: return "one of " + JoinedNames(rule.Elements);
     case Kind::Set: {
         if (rule.Elements.empty())
             return "a set";
-        std::string names;
-        for (std::string_view name : rule.Elements)
-            names += (names.empty() ? "" : ", ") + std::string(name);
-        return "a subset of [" + names + "]";
+        return "a subset of [" + JoinedNames(rule.Elements) + "]";
     }
     }
     return {};

@@ -62,8 +62,33 @@ bool Win32FormWindow::Visible() const
     return IsWindowVisible(handle_) != FALSE;
 }
 
+void Win32FormWindow::ShowModal()
+{
+    activeBeforeModal_ = GetActiveWindow();
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM self) -> BOOL {
+            auto& modal = *reinterpret_cast<Win32FormWindow*>(self);
+            if (window != modal.handle_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                modal.disabledByModal_.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(this));
+    Show();
+}
+
 void Win32FormWindow::Hide()
 {
+    // The owners take input again before the hide, so that the system can activate one of them.
+    for (HWND window : disabledByModal_)
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
+    disabledByModal_.clear();
+    if (activeBeforeModal_ && IsWindow(activeBeforeModal_) && IsWindowVisible(activeBeforeModal_))
+        SetActiveWindow(activeBeforeModal_);
+    activeBeforeModal_ = nullptr;
     ShowWindow(handle_, SW_HIDE);
 }
 
@@ -103,6 +128,13 @@ bool Win32FormWindow::PressMnemonic(wchar_t character)
         CharLowerW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(character)))));
     bool taken = false;
     guard_.Run([&] { taken = events_.MnemonicPressed(lower); });
+    return taken;
+}
+
+bool Win32FormWindow::PressDialogKey(DialogKey key)
+{
+    bool taken = false;
+    guard_.Run([&] { taken = events_.DialogKeyPressed(key); });
     return taken;
 }
 

@@ -93,9 +93,9 @@ std::span<const std::string_view> AnchorNames()
     return FindProperty(TControl::ClassInfoData, ControlProperty::Anchors)->Accepts.Elements;
 }
 
-constexpr std::array<std::string_view, 9> kKindNames = {"Any",  "Integer", "Number",     "Single",  "Boolean",
-                                                        "Text", "Set",     "Identifier", "TextList"};
-static_assert(kKindNames.size() == static_cast<std::size_t>(ValueRule::Kind::TextList) + 1);
+constexpr std::array<std::string_view, 10> kKindNames = {"Any",  "Integer", "Number",     "Single",   "Boolean",
+                                                         "Text", "Set",     "Identifier", "TextList", "Enumeration"};
+static_assert(kKindNames.size() == static_cast<std::size_t>(ValueRule::Kind::Enumeration) + 1);
 
 std::string StateAnswer()
 {
