@@ -11,7 +11,8 @@
 
 // The main form: a labelled title box that stretches along the top, a button at the top right that
 // opens the details, a notes box that fills the middle, a labelled priority list and a pin box
-// beside it, and a panel of actions along the bottom whose buttons keep to its right edge.
+// beside it, and a panel of actions along the bottom whose buttons keep to its right edge. Options
+// opens the modal options form; closing with notes typed since the start asks whether to save them.
 class TMainForm : public TForm {
     DECLARE_CLASS_INFO(TMainForm, TForm)
 
@@ -23,6 +24,7 @@ class TMainForm : public TForm {
     TListBox* PriorityList = nullptr;
     TCheckBox* PinnedCheck = nullptr;
     TPanel* ActionsPanel = nullptr;
+    TButton* OptionsButton = nullptr;
     TButton* ClearButton = nullptr;
     TButton* CloseButton = nullptr;
 
@@ -31,14 +33,24 @@ class TMainForm : public TForm {
     void TitleEditChange(TObject* Sender);
     void PinnedCheckChange(TObject* Sender);
     void PriorityListChange(TObject* Sender);
+    void NotesMemoChange(TObject* Sender);
+    void OptionsButtonClick(TObject* Sender);
     void ClearButtonClick(TObject* Sender);
     void CloseButtonClick(TObject* Sender);
 
     explicit TMainForm(TComponent* Owner);
 
 private:
-    // The caption says the title, whether the note is pinned, and its priority unless it is Normal.
+    // The caption says the title, whether the note is pinned, and its priority unless it is Normal
+    // or the options leave it out.
     void UpdateCaption();
+    // Yes saves the notes, No drops them, Cancel keeps the form open.
+    void AskToSave(bool& CanClose);
+    // The example's saving: the notes go to the standard output.
+    void SaveNotes();
+
+    bool FPriorityInCaption = true;
+    bool FNotesChanged = false;
 };
 
 extern TMainForm* MainForm;

@@ -1,6 +1,8 @@
 #include "ui/MessageDialog.h"
 
 #include "runtime/Exception.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
 
 #include <algorithm>
 #include <iterator>
@@ -88,4 +90,13 @@ TModalResult MessageDialog(DialogService& dialogs, NativeFormWindow* owner, std:
     const std::optional<DialogButton> pressed =
         dialogs.AskMessageBox(look.Title, message, look.Icon, offered, MeaningOf(defaultButton).Native, owner);
     return pressed ? ResultOf(*pressed) : mrCancel;
+}
+
+TModalResult MessageDlg(std::string_view message, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton)
+{
+    if (!Application)
+        throw EArgumentNilException("A message box needs the application object, which does not exist");
+    TForm* active = Application->ActiveForm();
+    return MessageDialog(Application->GetPlatform().Dialogs(), active ? &active->Window() : nullptr, message, type,
+                         buttons, defaultButton);
 }

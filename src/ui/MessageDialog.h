@@ -35,3 +35,7 @@ private:
 // Retry and Ignore; Retry and Cancel (EArgumentException otherwise). They must hold the default button.
 TModalResult MessageDialog(DialogService& dialogs, NativeFormWindow* owner, std::string_view message,
                            TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton);
+
+// The same box through the application's platform, owned by the active form (by the application's
+// window when no form is active). Needs the application object (EArgumentNilException).
+TModalResult MessageDlg(std::string_view message, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton);
