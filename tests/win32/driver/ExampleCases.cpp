@@ -1,6 +1,7 @@
 // The example program from outside: its handlers bound by name, its second form's life (shown,
 // hidden by its button, shown again, freed by the window's close), the anchors of both forms (the
-// main form's inside its panel too), and the main form's keys: mnemonics, Tab, the list's and the
+// main form's inside its panel too), its modal options form and the question before closing with
+// changed notes, and the main form's keys: mnemonics, Tab, the list's and the
 // check box's.
 #include "Cases.h"
 #include "FormProbe.h"
@@ -29,6 +30,7 @@ struct NotesForm {
     HWND PriorityList = nullptr;
     HWND PinnedCheck = nullptr;
     HWND ActionsPanel = nullptr;
+    HWND OptionsButton = nullptr;
     HWND ClearButton = nullptr;
     HWND CloseButton = nullptr;
 };
@@ -63,6 +65,7 @@ NotesForm FindNotesForm(HWND form)
                     .PinnedCheck = ChildOf(form, L"Button", Titled(L"Pinned")),
                     .ActionsPanel = ChildOf(form, Win32Control::kPanelClassName, Titled(L"Actions"))};
     if (notes.ActionsPanel) {
+        notes.OptionsButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Options"));
         notes.ClearButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Clear"));
         notes.CloseButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Close"));
     }
@@ -93,6 +96,7 @@ const Place kMainFormPlaces[] = {
     {"PinnedCheck", &NotesForm::PinnedCheck, false, [](int w, int h) { return Box(w - 120, h - 112, 112, 20); }},
     {"ActionsPanel", &NotesForm::ActionsPanel, false, [](int w, int h) { return Box(8, h - 84, w - 16, 76); }},
     // The panel is w - 16 wide.
+    {"OptionsButton", &NotesForm::OptionsButton, true, [](int w, int) { return Box(w - 16 - 264, 36, 80, 22); }},
     {"ClearButton", &NotesForm::ClearButton, true, [](int w, int) { return Box(w - 16 - 176, 36, 80, 22); }},
     {"CloseButton", &NotesForm::CloseButton, true, [](int w, int) { return Box(w - 16 - 88, 36, 80, 22); }},
 };
@@ -158,7 +162,7 @@ void ExpectKeyboard(Checks& checks, const NotesForm& notes)
     }
 
     const HWND order[] = {notes.DetailsButton, notes.NotesMemo,   notes.PriorityList, notes.PinnedCheck,
-                          notes.ClearButton,   notes.CloseButton, notes.TitleEdit};
+                          notes.OptionsButton, notes.ClearButton, notes.CloseButton,  notes.TitleEdit};
     std::string visited = "TitleEdit";
     bool inOrder = true;
     for (HWND next : order) {
@@ -238,6 +242,41 @@ bool Visible(HWND window)
     return IsWindow(window) && IsWindowVisible(window);
 }
 
+// The options form is modal: the main form is disabled while it is up; Escape (its Cancel button)
+// hides it and the main form takes input again.
+void ExpectModalOptions(Checks& checks, const RunningApp& app, const NotesForm& notes)
+{
+    PostMessageW(notes.OptionsButton, BM_CLICK, 0, 0);
+    const HWND options = app.WaitForWindow(kFormClass, L"Options", 120000);
+    if (!checks.Expect(options != nullptr, "the Options button shows the options form"))
+        return;
+    checks.Expect(WaitUntil([&] { return !IsWindowEnabled(notes.Form); }), "the main form is disabled meanwhile");
+    SetForegroundWindow(options);
+    WaitUntil([&] { return ThreadInfoOf(options).hwndActive == options; }, 10000);
+    PressKey(VK_ESCAPE);
+    checks.Expect(WaitUntil([&] { return !IsWindowVisible(options) && IsWindowEnabled(notes.Form); }),
+                  "Escape presses Cancel: the options form hides and the main form is enabled again");
+}
+
+// With the notes changed, closing asks first: Cancel keeps the form, No closes without saving.
+void ExpectSaveQuestion(Checks& checks, const RunningApp& app, const NotesForm& notes)
+{
+    SendMessageW(notes.NotesMemo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"milk"));
+    for (const int answer : {IDCANCEL, IDNO}) {
+        PostMessageW(notes.CloseButton, BM_CLICK, 0, 0);
+        const HWND box = app.WaitForWindow(L"#32770", L"Confirm", 120000);
+        if (!checks.Expect(box != nullptr, "closing with changed notes asks, titled Confirm"))
+            return;
+        checks.Expect(GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO) && GetDlgItem(box, IDCANCEL),
+                      "the question offers Yes, No and Cancel");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+        checks.Expect(WaitUntil([&] { return !IsWindow(box); }), "the answer dismisses the question");
+        if (answer == IDCANCEL)
+            checks.Expect(Visible(notes.Form), "Cancel keeps the main form open");
+    }
+    checks.ExpectEqual(app.WaitForExit(), 0, "No closes the example with exit code 0");
+}
+
 } // namespace
 
 void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
@@ -288,6 +327,6 @@ void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
     const HWND rebuilt = app.WaitForWindow(kFormClass, L"Details", 120000);
     checks.Expect(rebuilt != nullptr && rebuilt != details, "a new details form is built after the free");
 
-    PostMessageW(notes.CloseButton, BM_CLICK, 0, 0);
-    checks.ExpectEqual(app.WaitForExit(), 0, "CloseButton in the panel ends the example with exit code 0");
+    ExpectModalOptions(checks, app, notes);
+    ExpectSaveQuestion(checks, app, notes);
 }
