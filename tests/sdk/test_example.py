@@ -188,6 +188,7 @@ class ExampleTest(unittest.TestCase):
         self.press("space", caption="Notes - Plan (pinned)")
         self.assertTrue(self.controls()["pinned"]["checked"])
 
+        self.press("Tab", focused="options")
         self.press("Tab", focused="clear")
         self.press("space")
         wait_for(lambda: self.controls()["notes"]["characters"] == 0, what="the notes cleared by the Clear button")
