@@ -275,7 +275,7 @@ class NotesInTheBrowserTest(PageTestCase):
         # Enter presses the focused default, Yes: the notes are saved (written out) and the program ends.
         self.click_in_panel("CloseButton")
         wait_until(self.browser, f"!!{box}", timeout=5, what="the question again")
-        self.browser.key("Enter", "Enter", 13)
+        self.browser.key("Enter", "Enter", 13, text="\r")
         wait_until(self.browser, "!document.querySelector('.anchor-form')", timeout=5, what="the program's end")
 
     def test_options_form_is_modal_and_takes_effect_on_ok(self):

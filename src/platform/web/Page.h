@@ -2,7 +2,6 @@
 
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
-#include "ui/platform/Platform.h"
 
 #include <cstddef>
 #include <type_traits>
@@ -85,10 +84,10 @@ void page_wait_for_event();
 // Shows the modal error box and returns once it is dismissed.
 void page_wait_for_message_box(const char* title, std::size_t titleLength, const char* text,
                                std::size_t textLength);
-// Shows a modal box with the icon (a DialogIcon) and buttons labelled by the lines of labels, the
-// one at defaultIndex focused; returns the index of the button pressed. Escape presses the one at
-// cancelIndex, if that is not -1.
+// Shows a modal box with the icon named (error, warning, information or question) and buttons
+// labelled by the lines of labels, the one at defaultIndex focused; returns the index of the button
+// pressed. Escape presses the one at cancelIndex, if that is not -1.
 int page_wait_for_question(const char* title, std::size_t titleLength, const char* text, std::size_t textLength,
-                           DialogIcon icon, const char* labels, std::size_t labelsLength, int defaultIndex,
-                           int cancelIndex);
+                           const char* icon, std::size_t iconLength, const char* labels, std::size_t labelsLength,
+                           int defaultIndex, int cancelIndex);
 }

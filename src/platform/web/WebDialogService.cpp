@@ -12,6 +12,18 @@ void WebDialogService::ShowMessageBox(std::string_view title, std::string_view t
 }
 
 namespace {
+// The page's names of its signs.
+std::string_view IconName(DialogIcon icon)
+{
+    switch (icon) {
+    case DialogIcon::Error: return "error";
+    case DialogIcon::Warning: return "warning";
+    case DialogIcon::Information: return "information";
+    case DialogIcon::Question: return "question";
+    }
+    return "error";
+}
+
 std::string_view LabelOf(DialogButton button)
 {
     switch (button) {
@@ -41,8 +53,9 @@ std::optional<DialogButton> WebDialogService::AskMessageBox(std::string_view tit
         if (buttons[i] == DialogButton::Cancel)
             cancelIndex = static_cast<int>(i);
     }
-    const int pressed = page_wait_for_question(title.data(), title.size(), text.data(), text.size(), icon,
-                                               labels.data(), labels.size(), defaultIndex, cancelIndex);
+    const std::string_view iconName = IconName(icon);
+    const int pressed = page_wait_for_question(title.data(), title.size(), text.data(), text.size(), iconName.data(),
+                                               iconName.size(), labels.data(), labels.size(), defaultIndex, cancelIndex);
     if (pressed < 0 || static_cast<std::size_t>(pressed) >= buttons.size())
         return std::nullopt;
     return buttons[static_cast<std::size_t>(pressed)];

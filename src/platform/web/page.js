@@ -191,23 +191,23 @@ function createPage() {
       turnTo(shownForms().pop() || 0, document.activeElement);
   }
 
-  // The boxes' signs by DialogIcon: decorative, the title says what the box is.
+  // The boxes' signs by name: decorative, the title says what the box is.
   const sign = (shape, mark) => '<svg viewBox="0 0 32 32" aria-hidden="true">' + shape + mark + '</svg>';
   const markText = (text) => '<text x="16" y="23" text-anchor="middle" fill="#fff" font-family="sans-serif" ' +
                              'font-weight="bold" font-size="20">' + text + '</text>';
   const circle = (colour) => '<circle cx="16" cy="16" r="15" fill="' + colour + '"/>';
   const icons = {
-    [DialogIcon.Error]: sign(circle('#d32f2f'),
+    error: sign(circle('#d32f2f'),
                              '<path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5" stroke-linecap="round"/>'),
-    [DialogIcon.Warning]: sign('<path d="M16 2L31 29H1z" fill="#f9a825"/>', markText('!')),
-    [DialogIcon.Information]: sign(circle('#1976d2'), markText('i')),
-    [DialogIcon.Question]: sign(circle('#1976d2'), markText('?')),
+    warning: sign('<path d="M16 2L31 29H1z" fill="#f9a825"/>', markText('!')),
+    information: sign(circle('#1976d2'), markText('i')),
+    question: sign(circle('#1976d2'), markText('?')),
   };
 
   // A modal box over the whole page: the icon, the title, the text and the buttons labelled by
   // labels, the one at defaultIndex focused. Resolves with the index of the button pressed; Escape
   // presses the one at cancelIndex, if there is one.
-  function showBox(title, text, icon = DialogIcon.Error, labels = ['OK'], defaultIndex = 0, cancelIndex = 0) {
+  function showBox(title, text, icon = 'error', labels = ['OK'], defaultIndex = 0, cancelIndex = 0) {
     return new Promise((resolve) => {
       const overlay = document.createElement('div');
       overlay.className = 'anchor-box';
@@ -627,12 +627,13 @@ const pageCalls = {
       return anchorPage.showBox(anchorPage.decode(title, titleLength), anchorPage.decode(text, textLength));
     });
   },
-  page_wait_for_question: function(title, titleLength, text, textLength, icon, labels, labelsLength, defaultIndex,
-                                   cancelIndex) {
+  page_wait_for_question: function(title, titleLength, text, textLength, icon, iconLength, labels, labelsLength,
+                                   defaultIndex, cancelIndex) {
     return Asyncify.handleAsync(() => {
       anchorPage.applyBounds();
       anchorPage.finishTakeOver();
-      return anchorPage.showBox(anchorPage.decode(title, titleLength), anchorPage.decode(text, textLength), icon,
+      return anchorPage.showBox(anchorPage.decode(title, titleLength), anchorPage.decode(text, textLength),
+                                anchorPage.decode(icon, iconLength),
                                 anchorPage.decode(labels, labelsLength).split('\n'), defaultIndex, cancelIndex);
     });
   },
@@ -643,6 +644,6 @@ for (const name of Object.keys(pageCalls))
 
 mergeInto(LibraryManager.library, {
   $anchorPage: '=(' + createPage + ')()',
-  $anchorPage__deps: ['$EventKind', '$NativeControlKind', '$DialogIcon'],
+  $anchorPage__deps: ['$EventKind', '$NativeControlKind'],
   ...pageCalls,
 });

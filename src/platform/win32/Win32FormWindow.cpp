@@ -65,18 +65,18 @@ bool Win32FormWindow::Visible() const
 void Win32FormWindow::ShowModal()
 {
     activeBeforeModal_ = GetActiveWindow();
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM self) -> BOOL {
-            auto& modal = *reinterpret_cast<Win32FormWindow*>(self);
-            if (window != modal.handle_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
-                EnableWindow(window, FALSE);
-                modal.disabledByModal_.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(this));
+    EnumThreadWindows(GetCurrentThreadId(), DisableForModal, reinterpret_cast<LPARAM>(this));
     Show();
+}
+
+BOOL CALLBACK Win32FormWindow::DisableForModal(HWND window, LPARAM modalWindow)
+{
+    auto& modal = *reinterpret_cast<Win32FormWindow*>(modalWindow);
+    if (window != modal.handle_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+        EnableWindow(window, FALSE);
+        modal.disabledByModal_.push_back(window);
+    }
+    return TRUE;
 }
 
 void Win32FormWindow::Hide()

@@ -71,6 +71,8 @@ private:
     static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     static constexpr DWORD kExStyle = 0;
 
+    // For EnumThreadWindows: disables a shown, enabled window other than the modal one and notes it.
+    static BOOL CALLBACK DisableForModal(HWND window, LPARAM modalWindow);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // A size message: the client size in pixels as the message gives it.
     void Resized(bool minimized, int clientWidth, int clientHeight);
