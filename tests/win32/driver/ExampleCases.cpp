@@ -259,7 +259,7 @@ void ExpectModalOptions(Checks& checks, const RunningApp& app, const NotesForm& 
 }
 
 // With the notes changed, closing asks first: Cancel keeps the form, No closes without saving.
-void ExpectSaveQuestion(Checks& checks, const RunningApp& app, const NotesForm& notes)
+void ExpectSaveQuestion(Checks& checks, RunningApp& app, const NotesForm& notes)
 {
     SendMessageW(notes.NotesMemo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"milk"));
     for (const int answer : {IDCANCEL, IDNO}) {
