@@ -261,7 +261,8 @@ void ExpectModalOptions(Checks& checks, const RunningApp& app, const NotesForm& 
 // With the notes changed, closing asks first: Cancel keeps the form, No closes without saving.
 void ExpectSaveQuestion(Checks& checks, RunningApp& app, const NotesForm& notes)
 {
-    SendMessageW(notes.NotesMemo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"milk"));
+    // Typed, not set: a multi-line edit reports no change for WM_SETTEXT.
+    SendMessageW(notes.NotesMemo, WM_CHAR, L'x', 0);
     for (const int answer : {IDCANCEL, IDNO}) {
         PostMessageW(notes.CloseButton, BM_CLICK, 0, 0);
         const HWND box = app.WaitForWindow(L"#32770", L"Confirm", 120000);
