@@ -1,12 +1,19 @@
 #include "MainForm.h"
 
 #include "DetailsForm.h"
+#include "OptionsForm.h"
 
 #include <ui/Application.h>
+#include <ui/MessageDialog.h>
+
+#include <cstdio>
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {}
+TMainForm::TMainForm(TComponent* Owner) : TForm(Owner)
+{
+    OnCloseQuery = [this](TObject*, bool& CanClose) { AskToSave(CanClose); };
+}
 
 void TMainForm::DetailsButtonClick(TObject* /*Sender*/)
 {
@@ -31,6 +38,23 @@ void TMainForm::PriorityListChange(TObject* /*Sender*/)
     UpdateCaption();
 }
 
+void TMainForm::NotesMemoChange(TObject* /*Sender*/)
+{
+    FNotesChanged = true;
+}
+
+void TMainForm::OptionsButtonClick(TObject* /*Sender*/)
+{
+    if (!OptionsForm)
+        Application->CreateForm(OptionsForm);
+    // The form shows the option in force; Cancel leaves it so.
+    OptionsForm->PriorityInCaptionCheck->SetIsChecked(FPriorityInCaption);
+    if (OptionsForm->ShowModal() != mrOk)
+        return;
+    FPriorityInCaption = OptionsForm->PriorityInCaptionCheck->IsChecked();
+    UpdateCaption();
+}
+
 void TMainForm::ClearButtonClick(TObject* /*Sender*/)
 {
     NotesMemo->SetText("");
@@ -52,7 +76,30 @@ void TMainForm::UpdateCaption()
     if (PinnedCheck->IsChecked())
         caption += " (pinned)";
     const std::string priority = PriorityList->SelectedItem();
-    if (!priority.empty() && priority != "Normal")
+    if (FPriorityInCaption && !priority.empty() && priority != "Normal")
         caption += " (" + priority + ")";
     SetCaption(caption);
+}
+
+void TMainForm::AskToSave(bool& CanClose)
+{
+    if (!FNotesChanged)
+        return;
+    switch (MessageDlg("Save the changes to the notes?", mtConfirmation, {mbYes, mbNo, mbCancel}, mbYes)) {
+    case mrYes:
+        SaveNotes();
+        return;
+    case mrNo:
+        return;
+    default:
+        CanClose = false;
+        return;
+    }
+}
+
+void TMainForm::SaveNotes()
+{
+    std::printf("Saved notes:\n%s\n", NotesMemo->Text().c_str());
+    std::fflush(stdout);
+    FNotesChanged = false;
 }

@@ -12,7 +12,8 @@
 // The main form: a list of folders docked to the left and a status bar docked to the bottom; beside
 // the list, a labelled title box that stretches along the top, a button at the top right that opens
 // the details, a notes box that fills the middle, a labelled priority list and a pin box beside it,
-// and a panel of actions along the bottom whose buttons keep to its right edge.
+// and a panel of actions along the bottom whose buttons keep to its right edge. Options opens the
+// modal options form; closing with notes typed since the start asks whether to save them.
 class TMainForm : public TForm {
     DECLARE_CLASS_INFO(TMainForm, TForm)
 
@@ -24,6 +25,7 @@ class TMainForm : public TForm {
     TListBox* PriorityList = nullptr;
     TCheckBox* PinnedCheck = nullptr;
     TPanel* ActionsPanel = nullptr;
+    TButton* OptionsButton = nullptr;
     TButton* ClearButton = nullptr;
     TButton* CloseButton = nullptr;
     TListBox* FoldersList = nullptr;
@@ -35,6 +37,8 @@ class TMainForm : public TForm {
     void TitleEditChange(TObject* Sender);
     void PinnedCheckChange(TObject* Sender);
     void PriorityListChange(TObject* Sender);
+    void NotesMemoChange(TObject* Sender);
+    void OptionsButtonClick(TObject* Sender);
     void ClearButtonClick(TObject* Sender);
     void CloseButtonClick(TObject* Sender);
     void FoldersListChange(TObject* Sender);
@@ -42,8 +46,16 @@ class TMainForm : public TForm {
     explicit TMainForm(TComponent* Owner);
 
 private:
-    // The caption says the title, whether the note is pinned, and its priority unless it is Normal.
+    // The caption says the title, whether the note is pinned, and its priority unless it is Normal
+    // or the options leave it out.
     void UpdateCaption();
+    // Yes saves the notes, No drops them, Cancel keeps the form open.
+    void AskToSave(bool& CanClose);
+    // The example's saving: the notes go to the standard output.
+    void SaveNotes();
+
+    bool FPriorityInCaption = true;
+    bool FNotesChanged = false;
 };
 
 extern TMainForm* MainForm;

@@ -36,6 +36,8 @@ private:
 DECLARE_EXCEPTION_CLASS(EAbort, Exception);
 DECLARE_EXCEPTION_CLASS(EArgumentException, Exception);
 DECLARE_EXCEPTION_CLASS(EArgumentNilException, EArgumentException);
+// An operation the object's state does not allow now.
+DECLARE_EXCEPTION_CLASS(EInvalidOperation, Exception);
 // Errors of reading or writing a component stream.
 DECLARE_EXCEPTION_CLASS(EFilerError, Exception);
 DECLARE_EXCEPTION_CLASS(EReadError, EFilerError);

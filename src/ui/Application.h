@@ -49,6 +49,10 @@ class TApplication : public TComponent, private ApplicationEvents {
     void Run();
     // Ends the loop after the message being handled now.
     void Terminate();
+    // The message loop, run by a modal form inside the message it handles: it returns once ended()
+    // is true (asked before each message) or the application is terminated. What a message or
+    // ended() throws goes to HandleException.
+    void RunLoopUntil(const std::function<bool()>& ended);
     bool Terminated() const noexcept { return FTerminated; }
     // True while Run runs.
     bool Running() const noexcept { return FRunning; }

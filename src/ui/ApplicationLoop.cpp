@@ -21,8 +21,15 @@ void TApplication::Run()
 
 void TApplication::RunMessageLoop()
 {
+    RunLoopUntil([] { return false; });
+}
+
+void TApplication::RunLoopUntil(const std::function<bool()>& ended)
+{
     while (!FTerminated) {
         try {
+            if (ended())
+                return;
             ProcessMessage();
         } catch (...) {
             HandleException(this);

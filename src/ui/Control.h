@@ -136,7 +136,7 @@ class TControl : public TComponent {
     bool CanFocus() const noexcept { return FPeer && TakesFocus() && Reachable(); }
 
     // Fires OnClick; what a press of the control does.
-    void Click();
+    virtual void Click();
     TNotifyEvent OnClick;
     // Fires OnChange; what the user's change of the control does.
     void Change();

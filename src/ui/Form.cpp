@@ -87,6 +87,11 @@ void TForm::Show()
     if (!FShownOnce)
         PlaceForFirstShow();
     FWindow->Show();
+    Shown();
+}
+
+void TForm::Shown()
+{
     if (Application)
         Application->FormActivated(*this);
     if (std::exchange(FShownOnce, true))
@@ -123,6 +128,10 @@ const TForm* TForm::CenteringForm() const
 
 void TForm::Close()
 {
+    if (FModal) {
+        FModalResult = mrCancel;
+        return;
+    }
     if (FClosing)
         return;
     const ScopedValue closing(FClosing, true);

@@ -4,6 +4,7 @@
 #include "ui/Badge.h"
 #include "ui/CloseAction.h"
 #include "ui/Container.h"
+#include "ui/ModalResult.h"
 #include "ui/platform/NativeFormWindow.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class Platform;
+class TButton;
 class TControl;
 class TPanel;
 
@@ -104,12 +106,23 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
 
     void Show();
     bool Visible() const { return FWindow->Visible(); }
+    // Shows the form modally: the application's other forms take no input while the application's
+    // message loop runs until ModalResult is set to other than mrNone (a button's ModalResult, Close,
+    // the close box: mrCancel) and CloseQuery and OnClose let the form close; the form is then hidden
+    // (caFree: released) and the result returned. Ended by Terminate: mrCancel. A visible or modal
+    // form cannot be shown modally (EInvalidOperation).
+    TModalResult ShowModal();
+    bool Modal() const noexcept { return FModal; }
+    TModalResult ModalResult() const noexcept { return FModalResult; }
+    // Other than mrNone while the form is modal: ends the modal loop after the event being handled.
+    void SetModalResult(TModalResult value) noexcept { FModalResult = value; }
     NativeFormWindow& Window() const noexcept { return *FWindow; }
     // The client size the last resize event carried (or the form last set); a minimised window
     // keeps the size from before.
     ClientSize CurrentClientSize() const noexcept { return FSizes.Client; }
 
-    // Asks CloseQuery and fires OnClose; then, by the action: caHide ends the application (main
+    // A modal form: sets ModalResult to mrCancel; the modal loop asks. Otherwise asks CloseQuery and
+    // fires OnClose; then, by the action: caHide ends the application (main
     // form) or hides the form, caMinimize minimises it, caFree ends the application (main form) or
     // frees the form once the event that closed it has been handled.
     void Close();
@@ -155,7 +168,15 @@ private:
     void WindowDeactivated() override;
     void ControlChanged(NativeControl& control) override;
     bool MnemonicPressed(char32_t key) override;
+    bool DialogKeyPressed(DialogKey key) override;
 
+    // What showing does once the window is shown: the form becomes the active one, the first
+    // showing runs a layout pass.
+    void Shown();
+    // The modal loop's end: CloseQuery and OnClose agree, or ModalResult goes back to mrNone.
+    bool CloseModal();
+    // Enter's Default button or Escape's Cancel button among the form's tab stops; null when none.
+    TButton* DialogButton(DialogKey key) const;
     void LayoutAtClientSize();
     // The first showing's place, by Position.
     void PlaceForFirstShow();
@@ -187,6 +208,8 @@ private:
     bool FDescriptionPending = false;
     bool FShownOnce = false;
     bool FClosing = false;
+    bool FModal = false;
+    TModalResult FModalResult = mrNone;
     // Set while a pass runs: a pass asked for meanwhile, by a child the pass moves or by code that
     // the move runs, is dropped.
     bool FDisableAlign = false;

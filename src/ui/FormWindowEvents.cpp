@@ -2,6 +2,7 @@
 
 #include "runtime/Exception.h"
 #include "ui/Application.h"
+#include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/platform/Mnemonic.h"
 
@@ -83,6 +84,18 @@ bool TForm::MnemonicPressed(char32_t key)
     HandleEvent([this, key, &taken] {
         if (TControl* target = MnemonicTarget(Mnemonic::Folded(key))) {
             target->Peer()->SetFocus();
+            taken = true;
+        }
+    });
+    return taken;
+}
+
+bool TForm::DialogKeyPressed(DialogKey key)
+{
+    bool taken = false;
+    HandleEvent([this, key, &taken] {
+        if (TButton* button = DialogButton(key)) {
+            button->Click();
             taken = true;
         }
     });

@@ -7,7 +7,9 @@
 #include "ui/ProgramForms.h"
 #include "ui/ProgramMain.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +44,7 @@ protected:
         const TControl* const controls[] = {form->TitleLabel,    form->TitleEdit,    form->DetailsButton, form->NotesMemo,
                                             form->PriorityLabel, form->PriorityList, form->PinnedCheck,   form->ActionsPanel,
                                             form->ClearButton,   form->CloseButton,  form->FoldersList,   form->StatusPanel,
-                                            form->StatusLabel};
+                                            form->StatusLabel, form->OptionsButton};
         for (const TControl* c : controls) {
             EXPECT_EQ(PeerOf(c).Bounds(), c->BoundsRect()) << c->Name() << ": the peer stands where the control is";
             bounds[c->Name()] = c->BoundsRect();
@@ -71,6 +73,7 @@ const LayoutCase kLayouts[] = {
       {"PriorityList", {400, 60, 112, 120}},
       {"PinnedCheck", {400, 188, 112, 20}},
       {"ActionsPanel", {128, 216, 384, 76}},
+      {"OptionsButton", {120, 36, 80, 22}},
       {"ClearButton", {208, 36, 80, 22}},
       {"CloseButton", {296, 36, 80, 22}},
       {"FoldersList", {8, 8, 112, 284}},
@@ -85,6 +88,7 @@ const LayoutCase kLayouts[] = {
       {"PriorityList", {600, 60, 112, 270}},
       {"PinnedCheck", {600, 338, 112, 20}},
       {"ActionsPanel", {128, 366, 584, 76}},
+      {"OptionsButton", {320, 36, 80, 22}},
       {"ClearButton", {408, 36, 80, 22}},
       {"CloseButton", {496, 36, 80, 22}},
       {"FoldersList", {8, 8, 112, 434}},
@@ -99,6 +103,7 @@ const LayoutCase kLayouts[] = {
       {"PriorityList", {200, 60, 112, 0}},
       {"PinnedCheck", {200, 8, 112, 20}},
       {"ActionsPanel", {128, 36, 184, 76}},
+      {"OptionsButton", {-80, 36, 80, 22}},
       {"ClearButton", {8, 36, 80, 22}},
       {"CloseButton", {96, 36, 80, 22}},
       {"FoldersList", {8, 8, 112, 104}},
@@ -135,7 +140,7 @@ TEST_F(NotesFormTest, TabGoesThroughThePanelAndMnemonicsFocusTheLabelledControls
         order.push_back(form->FocusedControl() ? form->FocusedControl()->Name() : "none");
     }
     EXPECT_EQ(order, (std::vector<std::string>{"DetailsButton", "NotesMemo", "PriorityList", "PinnedCheck",
-                                               "ClearButton", "CloseButton", "FoldersList", "TitleEdit"}));
+                                               "OptionsButton", "ClearButton", "CloseButton", "FoldersList", "TitleEdit"}));
     Window().PressTab(true);
     EXPECT_EQ(form->FocusedControl(), form->FoldersList);
 
@@ -195,12 +200,119 @@ TEST_F(NotesFormTest, ClearEmptiesTheNotes)
     EXPECT_EQ(form->NotesMemo->Text(), "");
 }
 
-// The program as main.cpp runs it: Close ends it with exit code 0 before the script runs out.
-TEST(NotesProgramTest, CloseEndsTheProgram)
+// The program as main.cpp runs it, driven through its loop. The main form's Options and Close buttons
+// at its first size, and the options form's check box.
+constexpr TPointF kOptions{128 + 120 + 40, 216 + 36 + 11};
+constexpr TPointF kClose{128 + 296 + 40, 216 + 36 + 11};
+constexpr TPointF kPriorityInCaption{16, 22};
+
+class NotesProgramTest : public testing::Test {
+protected:
+    // A new window system for the next run.
+    void Restart()
+    {
+        platform = std::make_unique<HeadlessPlatform>(ProgramForms(), "notes");
+        stillRunning = false;
+        caption.clear();
+    }
+    // Posts each act in turn, each once the loop waits; then ends the program if it still runs.
+    int Run(std::vector<std::function<void()>> acts)
+    {
+        for (auto& act : acts)
+            platform->Queue().AddScriptStep([this, act = std::move(act)] { platform->Queue().Post(act); });
+        platform->Queue().AddScriptStep([this] {
+            stillRunning = true;
+            platform->PostQuit();
+        });
+        return RunProgram(*platform, [] { return RunMainForm<TMainForm>(MainForm); });
+    }
+    HeadlessWindow& Top() { return *platform->TopWindow(); }
+    // The main form's caption, read while it runs.
+    std::function<void()> ReadCaption()
+    {
+        return [this] { caption = MainForm->Caption(); };
+    }
+
+    std::unique_ptr<HeadlessPlatform> platform;
+    bool stillRunning = false;
+    std::string caption;
+};
+
+// The options form is modal: Cancel and Escape leave the option as it was, OK and Enter put it in force.
+TEST_F(NotesProgramTest, TheOptionsTakeEffectOnlyOnOk)
+{
+    struct Case {
+        const char* What;
+        std::function<void(HeadlessWindow&)> Dismiss;
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {"Cancel", [](HeadlessWindow& w) { w.ClickAt({192 + 40, 66 + 11}); }, "Notes - Plan (High)"},
+        {"Escape", [](HeadlessWindow& w) { w.PressKey(HeadlessKey::Escape); }, "Notes - Plan (High)"},
+        {"OK", [](HeadlessWindow& w) { w.ClickAt({104 + 40, 66 + 11}); }, "Notes - Plan"},
+        {"Enter", [](HeadlessWindow& w) { w.PressKey(HeadlessKey::Enter); }, "Notes - Plan"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.What);
+        Restart();
+        bool mainBlocked = false;
+        Run({[this] {
+                 Top().ClickAt({60, 12});
+                 Top().Type("Plan");
+                 Top().PressAlt(U'p');
+                 Top().PressKey(HeadlessKey::Down);
+                 Top().ClickAt(kOptions);
+             },
+             [&] {
+                 mainBlocked = static_cast<HeadlessWindow&>(MainForm->Window()).Blocked();
+                 Top().ClickAt(kPriorityInCaption);
+                 row.Dismiss(Top());
+             },
+             ReadCaption()});
+        EXPECT_TRUE(mainBlocked);
+        EXPECT_EQ(caption, row.Caption);
+        EXPECT_TRUE(stillRunning);
+    }
+}
+
+// Closing with notes typed asks first: Yes saves them and closes, No closes, Cancel keeps the form.
+TEST_F(NotesProgramTest, ClosingWithChangedNotesAsksWhetherToSave)
+{
+    struct Case {
+        std::optional<DialogButton> Answer;
+        bool Closes;
+        bool Saves;
+    };
+    for (const Case& row : {Case{DialogButton::Yes, true, true}, Case{DialogButton::No, true, false},
+                            Case{DialogButton::Cancel, false, false}, Case{std::nullopt, false, false}}) {
+        SCOPED_TRACE(row.Answer ? static_cast<int>(*row.Answer) : -1);
+        Restart();
+        platform->Boxes().PressNext(row.Answer);
+        testing::internal::CaptureStdout();
+        Run({[this] {
+                 Top().ClickAt({20, 50});
+                 Top().Type(" to keep");
+                 Top().ClickAt(kClose);
+             }});
+        const std::string output = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(platform->Boxes().Shown().size(), 1u);
+        const MessageBoxRecord& box = platform->Boxes().Shown().front();
+        EXPECT_EQ(box.Title, "Confirm");
+        EXPECT_EQ(box.Text, "Save the changes to the notes?");
+        EXPECT_EQ(box.Buttons, (std::vector<DialogButton>{DialogButton::Yes, DialogButton::No, DialogButton::Cancel}));
+        EXPECT_EQ(stillRunning, !row.Closes);
+        EXPECT_EQ(output, row.Saves ? "Saved notes:\nNotes to keep\n" : "");
+    }
+}
+
+// The program as main.cpp runs it: Close ends it with exit code 0 before the script runs out; with
+// the notes untouched it asks nothing.
+TEST(NotesProgramCloseTest, CloseEndsTheProgram)
 {
     HeadlessPlatform platform(ProgramForms(), "notes");
     platform.Queue().AddScriptStep([&] { platform.PostClick(432 + 40, 216 + 36 + 11); });
     EXPECT_EQ(RunProgram(platform, [] { return RunMainForm<TMainForm>(MainForm); }), 0);
     EXPECT_FALSE(platform.Queue().ScriptExhausted()) << "the loop ended by the form's close, not the script's end";
+    EXPECT_TRUE(platform.Boxes().Shown().empty());
 }
 }

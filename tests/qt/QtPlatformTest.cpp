@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct RecordingEvents final : FormWindowEvents {
     int closes = 0;
     std::vector<bool> tabs;
     std::vector<NativeControl*> clicks;
+    std::vector<DialogKey> dialogKeys;
     std::function<void()> onResize;
 
     void WindowResized(const WindowSizes& sizes) override
@@ -68,6 +70,11 @@ struct RecordingEvents final : FormWindowEvents {
     {
         mnemonics.push_back(key);
         return takeMnemonics;
+    }
+    bool DialogKeyPressed(DialogKey key) override
+    {
+        dialogKeys.push_back(key);
+        return true;
     }
     void WindowActivated() override { ++activations; }
     void WindowDeactivated() override
@@ -425,6 +432,37 @@ TEST_F(QtPlatformTest, WindowSystemResizeCarriesTheSizesAndMinimiseSaysSo)
     EXPECT_TRUE(Form().isMinimized());
 }
 
+// Enter and Escape that the focused control does not use go to the form; the memo keeps Enter.
+TEST_F(QtPlatformTest, EnterAndEscapeGoToTheFormButEnterInTheMemoIsALineBreak)
+{
+    ShowAndActivate();
+    edit->SetFocus();
+    QTest::keyClick(&Peer(edit), Qt::Key_Return);
+    QTest::keyClick(&Peer(edit), Qt::Key_Escape);
+    memo->SetFocus();
+    QTest::keyClick(&Peer(memo), Qt::Key_Return);
+    QTest::keyClick(&Peer(memo), Qt::Key_Escape);
+    EXPECT_EQ(events.dialogKeys, (std::vector<DialogKey>{DialogKey::Enter, DialogKey::Escape, DialogKey::Escape}));
+    EXPECT_NE(memo->Text().find('\n'), std::string::npos);
+    button->SetDefaultButton(true);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(&Peer(button))->isDefault()) << "drawn as the default";
+}
+
+TEST_F(QtPlatformTest, AModalWindowBlocksTheOthersUntilItIsHidden)
+{
+    ShowAndActivate();
+    RecordingEvents modalEvents;
+    const std::unique_ptr<NativeFormWindow> modal = platform.CreateFormWindow(modalEvents);
+    QWidget& modalWidget = static_cast<QtFormWindow&>(*modal).Widget();
+    modal->ShowModal();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &modalWidget; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), &modalWidget);
+    modal->Hide();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(PumpUntil([this] { return QApplication::activeWindow() == &Form(); }))
+        << "the window active before is active again";
+}
+
 TEST_F(QtPlatformTest, CloseIsReportedAndTheWindowStays)
 {
     ShowAndActivate();
@@ -551,6 +589,42 @@ TEST_F(QtPlatformTest, ErrorBoxIsModalCriticalWithOneOkButton)
         EXPECT_TRUE(seen.okIsDefault);
         EXPECT_EQ(seen.modality, owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
         EXPECT_EQ(seen.parent, owner != nullptr ? &Form() : nullptr);
+    }
+}
+
+// A question box: its icon, its buttons, the default; the answer is the button pressed, and a box
+// closed by Escape answers with its Cancel button.
+TEST_F(QtPlatformTest, QuestionBoxOffersItsButtonsAndAnswersWithThePressedOne)
+{
+    ShowAndActivate();
+    const DialogButton offered[] = {DialogButton::Yes, DialogButton::No, DialogButton::Cancel};
+    struct Case {
+        QMessageBox::StandardButton Press;
+        std::optional<DialogButton> Answer;
+    };
+    for (const Case& row : {Case{QMessageBox::No, DialogButton::No}, Case{QMessageBox::NoButton, DialogButton::Cancel}}) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QAbstractButton* defaultButton = nullptr;
+        QAbstractButton* yes = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            buttons = box->standardButtons();
+            defaultButton = box->defaultButton();
+            yes = box->button(QMessageBox::Yes);
+            if (row.Press == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(row.Press)->click();
+        });
+        EXPECT_EQ(platform.Dialogs().AskMessageBox("Confirm", "Save?", DialogIcon::Question, offered, DialogButton::Yes,
+                                                   window.get()),
+                  row.Answer);
+        EXPECT_EQ(icon, QMessageBox::Question);
+        EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(defaultButton, yes);
     }
 }
 

@@ -2,7 +2,8 @@
 handlers bound by name, its second form's life (shown, hidden by its button, shown again, freed by
 the window manager's close), the docked folders and status bar, the anchors of both forms and of
 the panel's buttons, the names and roles a screen reader finds, the keyboard (Tab through the panel,
-Space, arrows, Alt and a label's letter), and its exit code."""
+Space, arrows, Alt and a label's letter), its modal options form (blocking the main form, Enter and
+Escape), the question before closing with changed notes (Yes, No and Cancel), and its exit code."""
 
 import os
 import subprocess
@@ -25,6 +26,7 @@ def main_layout(width, height):
             "notes": [128, 40, 264 + dx, 168 + dy], "priority label": [400 + dx, 40, 112, 17],
             "priority": [400 + dx, 60, 112, 120 + dy], "pinned": [400 + dx, 188 + dy, 112, 20],
             "actions": [128, 216 + dy, 384 + dx, 76],
+            "options": [128 + 120 + dx, 216 + dy + 36, 80, 22],
             "clear": [128 + 208 + dx, 216 + dy + 36, 80, 22], "quit": [128 + 296 + dx, 216 + dy + 36, 80, 22],
             "folders": [8, 8, 112, 284 + dy], "status": [0, 300 + dy, width, 24],
             "status text": [8, 300 + dy, width - 16, 24]}
@@ -47,6 +49,7 @@ def as_placed(box, placed):
 # label names it is found by the label's text.
 MAIN_CONTROLS = {
     ("push button", "Details"): "details", ("push button", "Clear"): "clear", ("push button", "Close"): "quit",
+    ("push button", "Options"): "options",
     ("label", "Title"): "title label", ("label", "Priority"): "priority label",
     ("list", "Priority"): "priority", ("check box", "Pinned"): "pinned", ("panel", "Actions"): "actions",
     ("list", ""): "folders", ("panel", ""): "status", ("label", "Folder: Inbox"): "status text",
@@ -57,6 +60,8 @@ def identify(control):
     """Which of the example's controls an accessible entry is: by its window (the details form's
     caption is Details; the main form's changes), its role and its name."""
     role = control["role"]
+    if control["window"] in ("Options", "Confirm"):
+        return (control["window"] + " " + control["name"]).lower() if role in ("push button", "check box") else None
     if control["window"] == "Details":
         if role == "text":
             return "text" if control["multi_line"] else "name"
@@ -174,7 +179,7 @@ class ExampleTest(unittest.TestCase):
         self.assertEqual(self.desktop.find_window("Notes - Plan"), self.main)
 
         # Tab goes through the form's stops, into the panel and through its buttons, then back.
-        for stop in ["details", "notes", "priority", "pinned", "clear", "quit", "folders", "title"]:
+        for stop in ["details", "notes", "priority", "pinned", "options", "clear", "quit", "folders", "title"]:
             self.press("Tab", focused=stop)
         self.press("shift+Tab", focused="folders")
         self.press("Down")
@@ -193,12 +198,72 @@ class ExampleTest(unittest.TestCase):
         self.press("space", caption="Notes - Plan (pinned)")
         self.assertTrue(self.controls()["pinned"]["checked"])
 
+        self.press("Tab", focused="options")
         self.press("Tab", focused="clear")
         self.press("space")
         wait_for(lambda: self.controls()["notes"]["characters"] == 0, what="the notes cleared by the Clear button")
         self.press("Tab", focused="quit")
         self.press("space")
         self.assertEqual(self.program.wait(timeout=60), 0)
+
+    def test_options_form_is_modal_and_takes_effect_on_ok(self):
+        self.click("title")
+        self.desktop.type_text("Plan")
+        self.press("alt+p", focused="priority")
+        self.press("Down", caption="Notes - Plan (High)")
+
+        check = "options show the priority in the caption"
+        self.click("options")
+        options = self.desktop.find_window("Options")
+        # The main form is blocked: its Details button does nothing while the options are up.
+        self.click("details")
+        self.desktop.activate(options)
+        self.click(check)
+        wait_for(lambda: not self.controls()[check]["checked"], what="the option cleared")
+        self.desktop.key("Escape")
+        wait_for(lambda: self.desktop.map_state(options) != "IsViewable", what="the options form hidden by Escape")
+        self.assertFalse(self.desktop.window_exists("Details"), "the click on the blocked main form was dropped")
+        self.assertEqual(self.desktop.find_window("Notes - Plan (High)"), self.main, "Cancel changes nothing")
+        wait_for(lambda: self.focused() == "options", what="the focus back on the button that opened the form")
+
+        self.click("options")
+        self.assertEqual(self.desktop.find_window("Options"), options, "the same form again")
+        wait_for(lambda: self.controls()[check]["checked"], what="the option shown as in force")
+        self.click(check)
+        wait_for(lambda: not self.controls()[check]["checked"], what="the option cleared")
+        self.desktop.key("Return")
+        wait_for(lambda: self.desktop.map_state(options) != "IsViewable", what="the options form hidden by Enter")
+        self.assertEqual(self.desktop.find_window("Notes - Plan"), self.main, "OK puts the option in force")
+
+        self.click("quit")
+        self.assertEqual(self.program.wait(timeout=60), 0, "closing with the notes untouched asks nothing")
+
+    def close_with_changed_notes(self):
+        self.click("notes")
+        self.desktop.key("End")
+        self.desktop.type_text("!")
+        self.desktop.close_window(self.main)
+        return self.desktop.find_window("Confirm")
+
+    def test_question_before_closing_cancel_then_yes(self):
+        question = self.close_with_changed_notes()
+        self.desktop.key("Escape")
+        wait_for(lambda: self.window_gone(question) or self.desktop.map_state(question) != "IsViewable",
+                 what="the question dismissed by Escape")
+        self.assertEqual(self.desktop.map_state(self.main), "IsViewable", "Cancel keeps the form open")
+        self.assertIsNone(self.program.poll())
+
+        self.desktop.close_window(self.main)
+        self.desktop.find_window("Confirm")
+        self.desktop.key("Return")
+        self.assertEqual(self.program.wait(timeout=60), 0)
+        self.assertIn("Saved notes:\nNotes!\n", self.program.stdout.read(), "Yes, the default, saves the notes")
+
+    def test_question_before_closing_no(self):
+        self.close_with_changed_notes()
+        self.click("confirm no")
+        self.assertEqual(self.program.wait(timeout=60), 0)
+        self.assertNotIn("Saved notes", self.program.stdout.read(), "No closes without saving")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ struct IgnoredWindowEvents : FormWindowEvents {
     void ControlClicked(NativeControl&) override {}
     void ControlChanged(NativeControl&) override {}
     bool MnemonicPressed(char32_t) override { return false; }
+    bool DialogKeyPressed(DialogKey) override { return false; }
     void WindowActivated() override {}
     void WindowDeactivated() override {}
 };

@@ -49,6 +49,17 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
          {{{4, 18}, "Position.X takes a finite number within single precision, not 1e+39"}}},
         {"string for a boolean", Form("", "    Size.PlatformDefault = 'no'\n"),
          {{{4, 28}, "Size.PlatformDefault takes True or False, not a string"}}},
+        {"unknown modal result", Form("", "    ModalResult = mrMaybe\n"),
+         {{{4, 19},
+           "ModalResult takes one of mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo, mrClose, not "
+           "the identifier mrMaybe"}}},
+        {"string for a modal result", Form("", "    ModalResult = 'mrOk'\n"),
+         {{{4, 19},
+           "ModalResult takes one of mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo, mrClose, not "
+           "a string"}}},
+        {"integer for Default", Form("", "    Default = 1\n"), {{{4, 15}, "Default takes True or False, not an integer"}}},
+        {"a check box has no Cancel", Form("  object Check1: TCheckBox\n    Cancel = True\n  end\n"),
+         {{{4, 5}, "TCheckBox has no property Cancel"}}},
         {"set element out of range", Form("", "    Anchors = [akLeft, akMiddle]\n"),
          {{{4, 15}, "Anchors takes a subset of [akLeft, akTop, akRight, akBottom], not a set with akMiddle"}}},
         {"unknown alignment", Form("", "    Align = Middle\n"),
@@ -159,6 +170,8 @@ inline std::vector<DescriptionCase> AcceptedDescriptions()
          Form("  BorderStyle = dialog\n  BorderIcons = [biSystemMenu, BIHELP]\n  Position = OwnerFormCenter\n"
               "  FormStyle = StayOnTop\n  ActiveControl = button1\n"),
          {}},
+        {"a button's modal result in any case, Default and Cancel",
+         Form("", "    ModalResult = MROK\n    Default = True\n    Cancel = False\n"), {}},
         {"a list's items of every string kind and its index",
          Form("  object List1: TListBox\n    Items = ('Low' WString('Normal'))\n    ItemIndex = 1\n"
               "    OnChange = List1Change\n  end\n  object List2: TListBox\n    Items = ()\n    ItemIndex = -1\n"

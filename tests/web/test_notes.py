@@ -2,9 +2,10 @@
 kind where their docking and anchors put them at two page sizes (a panel's children relative to the
 panel), the accessibility tree's names, roles and states, Tab through the panel, the keys of the
 check box and the list with the caption following the user's changes, the labels' mnemonics, the
-panel's buttons, and the handler showing the second form. NOTES_WEB_BUILD names the folder of its
-page: the one built against the installed web SDK, or the tree's own build with the first layout in
-the page."""
+panel's buttons, the handler showing the second form, the modal options form (the main form inert
+under it, Enter and Escape) and the question before closing with changed notes. NOTES_WEB_BUILD
+names the folder of its page: the one built against the installed web SDK, or the tree's own build
+with the first layout in the page."""
 
 import os
 import sys
@@ -55,7 +56,7 @@ NAMES = {"TitleLabel": "label:Title", "TitleEdit": "input:", "DetailsButton": "b
          "NotesMemo": "textarea:", "PriorityLabel": "label:Priority", "PriorityList": "select:Low",
          "PinnedCheck": "check:Pinned", "ActionsPanel": "panel:Actions", "ClearButton": "button:Clear",
          "CloseButton": "button:Close", "FoldersList": "select:Inbox", "StatusPanel": "panel:",
-         "StatusLabel": "label:Folder: Inbox"}
+         "StatusLabel": "label:Folder: Inbox", "OptionsButton": "button:Options"}
 
 
 def main_layout(width, height):
@@ -68,7 +69,7 @@ def main_layout(width, height):
             "PinnedCheck": [400 + dx, 188 + dy, 112, 20], "ActionsPanel": [128, 216 + dy, 384 + dx, 76],
             "ClearButton": [208 + dx, 36, 80, 22], "CloseButton": [296 + dx, 36, 80, 22],
             "FoldersList": [8, 8, 112, 284 + dy], "StatusPanel": [0, 300 + dy, width, 24],
-            "StatusLabel": [8, 0, width - 16, 24]}
+            "StatusLabel": [8, 0, width - 16, 24], "OptionsButton": [120 + dx, 36, 80, 22]}
 
 
 # The focused control, named as NAMES names it.
@@ -166,15 +167,15 @@ class NotesInTheBrowserTest(PageTestCase):
                          [("Low", False), ("Normal", True), ("High", False)])
         self.assertEqual(described(find("checkbox", "Pinned"))[2].get("checked"), "false")
         group = find("group", "Actions")
-        self.assertEqual([name for _, name, _ in below(group, "button")], ["Clear", "Close"])
+        self.assertEqual([name for _, name, _ in below(group, "button")], ["Options", "Clear", "Close"])
         # The underlined letter is its own element, the label's text is whole.
         self.assertEqual(self.browser.evaluate("[...document.querySelectorAll('.anchor-client label u')]"
                                                ".map((u) => [u.textContent, u.parentElement.textContent])"),
                          [["T", "Title"], ["P", "Priority"]])
 
     def test_tab_goes_through_the_panel_and_round(self):
-        forward = ["TitleEdit", "DetailsButton", "NotesMemo", "PriorityList", "PinnedCheck", "ClearButton",
-                   "CloseButton", "FoldersList", "TitleEdit"]
+        forward = ["TitleEdit", "DetailsButton", "NotesMemo", "PriorityList", "PinnedCheck", "OptionsButton",
+                   "ClearButton", "CloseButton", "FoldersList", "TitleEdit"]
         for expected in forward:
             self.browser.key("Tab", "Tab", 9)
             wait_until(self.browser, f"{FOCUSED} === {NAMES[expected]!r}", timeout=5, what=expected)
@@ -236,19 +237,78 @@ class NotesInTheBrowserTest(PageTestCase):
         wait_until(self.browser, "document.title === 'Notes - Shopping (pinned) (High)'", timeout=5,
                    what="the caption after the click")
 
-    def test_the_panels_buttons_clear_and_close(self):
-        self.browser.key("Tab", "Tab", 9)
-        self.browser.key("Tab", "Tab", 9)
-        self.browser.key("Tab", "Tab", 9)
-        self.assertEqual(self.focused(), "NotesMemo")
-        self.browser.send("Input.insertText", text="milk")
+    def click_in_panel(self, button):
         origin = self.browser.evaluate("document.querySelector('.anchor-client').getBoundingClientRect().toJSON()")
         panel = self.main_controls()[1]["ActionsPanel"]
+        x, y, w, h = self.main_controls()[1][button]
+        self.browser.click(origin["x"] + panel[0] + x + w / 2, origin["y"] + panel[1] + y + h / 2)
+
+    def type_into_notes(self, text):
+        for _ in range(3):
+            self.browser.key("Tab", "Tab", 9)
+        self.assertEqual(self.focused(), "NotesMemo")
+        self.browser.send("Input.insertText", text=text)
+
+    def test_the_panels_buttons_clear_and_close(self):
+        self.type_into_notes("milk")
         for button, done in [("ClearButton", "document.querySelector('textarea').value === ''"),
-                             ("CloseButton", "!document.querySelector('.anchor-form')")]:
-            x, y, w, h = self.main_controls()[1][button]
-            self.browser.click(origin["x"] + panel[0] + x + w / 2, origin["y"] + panel[1] + y + h / 2)
+                             ("CloseButton", "!!document.querySelector('.anchor-box [role=alertdialog]')")]:
+            self.click_in_panel(button)
             wait_until(self.browser, done, timeout=5, what=button)
+        # Typed notes: the question comes first; No closes without saving.
+        self.browser.evaluate("[...document.querySelectorAll('.anchor-box button')]"
+                              ".find((b) => b.textContent === 'No').click()")
+        wait_until(self.browser, "!document.querySelector('.anchor-form')", timeout=5, what="the program's end")
+
+    def test_question_before_closing_with_changed_notes(self):
+        self.type_into_notes("milk")
+        box = "document.querySelector('.anchor-box [role=alertdialog]')"
+        self.click_in_panel("CloseButton")
+        wait_until(self.browser, f"!!{box}", timeout=5, what="the question")
+        self.assertEqual(self.browser.evaluate(f"[{box}.querySelector('h2').textContent, "
+                                               f"{box}.querySelector('p').textContent, "
+                                               f"[...{box}.querySelectorAll('button')].map((b) => b.textContent), "
+                                               "document.activeElement.textContent]"),
+                         ["Confirm", "Save the changes to the notes?", ["Yes", "No", "Cancel"], "Yes"])
+        self.assertTrue(self.browser.evaluate("document.querySelector('.anchor-form').inert"))
+        # Escape presses Cancel: the form stays, and takes input again.
+        self.browser.key("Escape", "Escape", 27)
+        wait_until(self.browser, f"!{box}", timeout=5, what="the question dismissed")
+        self.settle()
+        self.assertTrue(self.browser.evaluate("!!document.querySelector('.anchor-form.shown')"))
+        self.assertFalse(self.browser.evaluate("document.querySelector('.anchor-form').inert"))
+        # Enter presses the focused default, Yes: the notes are saved (written out) and the program ends.
+        self.click_in_panel("CloseButton")
+        wait_until(self.browser, f"!!{box}", timeout=5, what="the question again")
+        self.browser.key("Enter", "Enter", 13, text="\r")
+        wait_until(self.browser, "!document.querySelector('.anchor-form')", timeout=5, what="the program's end")
+
+    def test_options_form_is_modal_and_takes_effect_on_ok(self):
+        self.browser.key("t", "KeyT", 84, alt=True)
+        self.browser.send("Input.insertText", text="Plan")
+        self.browser.key("p", "KeyP", 80, alt=True)
+        self.browser.key("ArrowDown", "ArrowDown", 40)
+        wait_until(self.browser, "document.title === 'Notes - Plan (High)'", timeout=5, what="the priority in the caption")
+        options = f"({FORMS}).find((f) => f.shown && f.title === 'Options')"
+        main_inert = "document.querySelector('.anchor-form').inert"
+        check = "document.querySelectorAll('.anchor-form')[document.querySelectorAll('.anchor-form').length - 1]" \
+                ".querySelector('input[type=checkbox]')"
+        for key, code, key_code, caption in [("Escape", "Escape", 27, "Notes - Plan (High)"),
+                                             ("Enter", "Enter", 13, "Notes - Plan")]:
+            with self.subTest(key=key):
+                self.click_in_panel("OptionsButton")
+                wait_until(self.browser, f"!!{options}", timeout=5, what="the options form")
+                self.assertTrue(self.browser.evaluate(main_inert), "the main form takes no input")
+                self.assertTrue(self.browser.evaluate(f"{check}.checked"), "the option as it is in force")
+                self.browser.evaluate(f"{check}.focus()")
+                self.browser.key(" ", "Space", 32, text=" ")
+                wait_until(self.browser, f"!{check}.checked", timeout=5, what="the option cleared")
+                self.browser.key(key, code, key_code)
+                wait_until(self.browser, f"!{options}", timeout=5, what="the options form hidden")
+                self.settle()
+                self.assertEqual(self.caption(), caption)
+                self.assertFalse(self.browser.evaluate(main_inert))
+                self.assertEqual(self.focused(), "OptionsButton", "the focus back where it was")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,9 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 void HeadlessDialogs::ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                                      NativeFormWindow* owner)
 {
@@ -11,6 +14,21 @@ void HeadlessDialogs::ShowMessageBox(std::string_view title, std::string_view te
 void HeadlessDialogs::ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon)
 {
     Show({std::string(title), std::string(text), icon, nullptr, true});
+}
+
+std::optional<DialogButton> HeadlessDialogs::AskMessageBox(std::string_view title, std::string_view text,
+                                                           DialogIcon icon, std::span<const DialogButton> buttons,
+                                                           DialogButton defaultButton, NativeFormWindow* owner)
+{
+    std::optional<DialogButton> pressed = defaultButton;
+    if (!pressed_.empty()) {
+        pressed = pressed_.front();
+        pressed_.pop_front();
+    }
+    if (pressed && std::find(buttons.begin(), buttons.end(), *pressed) == buttons.end())
+        throw std::logic_error("headless: the test pressed a button the box does not offer");
+    Show({std::string(title), std::string(text), icon, owner, false, {buttons.begin(), buttons.end()}, defaultButton});
+    return pressed;
 }
 
 void HeadlessDialogs::Show(MessageBoxRecord record)

@@ -2,7 +2,9 @@
 
 #include "ui/platform/Platform.h"
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ struct MessageBoxRecord {
     // The form window that owns the box; null when the application window owns it or nothing does.
     const NativeFormWindow* Owner = nullptr;
     bool OwnedByApplicationWindow = false;
+    // A question box's buttons in their order and its default; a plain box has one OK button.
+    std::vector<DialogButton> Buttons{DialogButton::Ok};
+    DialogButton Default = DialogButton::Ok;
 };
 
 class HeadlessPlatform;
@@ -30,9 +35,15 @@ public:
                         NativeFormWindow* owner) override;
     // As a platform with an application window: that window owns the box.
     void ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon) override;
+    // The user presses the button queued first by PressNext, or Enter (the default) when none is queued.
+    std::optional<DialogButton> AskMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
+                                              std::span<const DialogButton> buttons, DialogButton defaultButton,
+                                              NativeFormWindow* owner) override;
 
     // Runs while a box is shown, before it is dismissed.
     void SetAnswer(Answer answer) { answer_ = std::move(answer); }
+    // How the user dismisses the next question box: a button it must offer, or nullopt for its close box.
+    void PressNext(std::optional<DialogButton> button) { pressed_.push_back(button); }
     const std::vector<MessageBoxRecord>& Shown() const noexcept { return shown_; }
 
 private:
@@ -41,4 +52,5 @@ private:
     HeadlessPlatform& platform_;
     std::vector<MessageBoxRecord> shown_;
     Answer answer_;
+    std::deque<std::optional<DialogButton>> pressed_;
 };

@@ -172,8 +172,23 @@ void HeadlessPlatform::WindowHidden(HeadlessWindow& window)
     ActivateNextWindow();
 }
 
+void HeadlessPlatform::BlockOthers(HeadlessWindow& modal) noexcept
+{
+    for (HeadlessWindow* window : windows_)
+        if (window != &modal && !window->Blocked())
+            window->BlockFor(&modal);
+}
+
+void HeadlessPlatform::Unblock(const HeadlessWindow& modal) noexcept
+{
+    for (HeadlessWindow* window : windows_)
+        if (window->BlockedBy() == &modal)
+            window->BlockFor(nullptr);
+}
+
 void HeadlessPlatform::WindowDestroyed(HeadlessWindow& window) noexcept
 {
+    Unblock(window);
     std::erase(windows_, &window);
     if (active_ != &window)
         return;

@@ -80,6 +80,10 @@ public:
     HeadlessWindow* BoxOpened();
     void BoxClosed(HeadlessWindow* activeBefore);
     void WindowHidden(HeadlessWindow& window);
+    // A modal window is shown: every other window not blocked yet is blocked by it; hidden, it
+    // unblocks those.
+    void BlockOthers(HeadlessWindow& modal) noexcept;
+    void Unblock(const HeadlessWindow& modal) noexcept;
     void WindowDestroyed(HeadlessWindow& window) noexcept;
 
 private:

@@ -67,8 +67,18 @@ void HeadlessWindow::CenterOn(const NativeFormWindow* over)
     top_ = std::clamp(top, 0, std::max(screen.Height - outer.Height, 0));
 }
 
+void HeadlessWindow::ShowModal()
+{
+    modal_ = true;
+    platform_.BlockOthers(*this);
+    Show();
+}
+
 void HeadlessWindow::Hide()
 {
+    // The blocked windows take input again before the activation moves on to one of them.
+    if (std::exchange(modal_, false))
+        platform_.Unblock(*this);
     visible_ = false;
     platform_.WindowHidden(*this);
 }
@@ -155,12 +165,13 @@ void HeadlessWindow::ChangeFrame(ClientSize frame)
 
 void HeadlessWindow::RequestClose()
 {
-    events_.CloseRequested();
+    if (!Blocked())
+        events_.CloseRequested();
 }
 
 void HeadlessWindow::Activate()
 {
-    if (!visible_)
+    if (!visible_ || Blocked())
         return;
     if (minimized_) {
         Restore();
@@ -197,7 +208,8 @@ void HeadlessWindow::SetFocusedControl(HeadlessControl& control) noexcept
 
 void HeadlessWindow::PressTab(bool backward)
 {
-    events_.TabPressed(backward);
+    if (!Blocked())
+        events_.TabPressed(backward);
 }
 
 void HeadlessWindow::Type(std::string_view utf8)
@@ -208,6 +220,10 @@ void HeadlessWindow::Type(std::string_view utf8)
 
 void HeadlessWindow::PressKey(HeadlessKey key)
 {
+    if (key == HeadlessKey::Enter || key == HeadlessKey::Escape) {
+        PressDialogKey(key);
+        return;
+    }
     if (!focused_ || !focused_->Usable())
         return;
     HeadlessControl& control = *focused_;
@@ -227,12 +243,25 @@ void HeadlessWindow::PressKey(HeadlessKey key)
         case HeadlessKey::Down: ReportChange(control, control.Select(at + 1)); return;
         case HeadlessKey::Home: ReportChange(control, control.Select(0)); return;
         case HeadlessKey::End: ReportChange(control, control.Select(last)); return;
-        case HeadlessKey::Space: return;
+        case HeadlessKey::Space:
+        case HeadlessKey::Enter:
+        case HeadlessKey::Escape: return;
         }
         return;
     }
     default: return;
     }
+}
+
+void HeadlessWindow::PressDialogKey(HeadlessKey key)
+{
+    if (!Active())
+        return;
+    if (key == HeadlessKey::Enter && focused_ && focused_->Kind() == NativeControlKind::Memo) {
+        ReportChange(*focused_, focused_->Type("\n"));
+        return;
+    }
+    events_.DialogKeyPressed(key == HeadlessKey::Enter ? DialogKey::Enter : DialogKey::Escape);
 }
 
 bool HeadlessWindow::PressAlt(char32_t key)

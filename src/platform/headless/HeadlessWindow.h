@@ -9,7 +9,7 @@ class HeadlessControl;
 class HeadlessPlatform;
 
 // Keys the simulated user presses on the focused control, beyond typing and Tab.
-enum class HeadlessKey { Space, Up, Down, Home, End };
+enum class HeadlessKey { Space, Up, Down, Home, End, Enter, Escape };
 
 // A simulated top-level window. Sizes are kept in pixels, as a window system keeps them; the
 // library sees logical units through the scale. Size messages go out at once, as a real window
@@ -37,6 +37,8 @@ public:
     ClientSize GetClientSize() const override;
     ClientSize GetOuterSize() const override;
     void Show() override;
+    // The other windows shown now take no input and cannot be activated until this one is hidden.
+    void ShowModal() override;
     void Hide() override;
     void Minimize() override;
     bool Visible() const override { return visible_; }
@@ -68,7 +70,8 @@ public:
     // change is reported.
     void Type(std::string_view utf8);
     // Space toggles a focused check box and presses a focused button; the arrows, Home and End move
-    // a focused list box's selection. A change is reported, a click for the button.
+    // a focused list box's selection. A change is reported, a click for the button. Enter in a
+    // focused memo types a line break; else Enter and Escape go to the form of the active window.
     void PressKey(HeadlessKey key);
     // Alt and a letter or digit, which no control here uses: reported as a mnemonic, with the
     // form's answer.
@@ -92,6 +95,10 @@ public:
     // children are clipped by its box.
     HeadlessControl* ControlAt(TPointF point) const noexcept;
     HeadlessControl* FocusedControl() const noexcept { return focused_; }
+    // A modal window shown over this one blocks it; the simulated user's input to it does nothing.
+    bool Blocked() const noexcept { return blockedBy_ != nullptr; }
+    void BlockFor(HeadlessWindow* modal) noexcept { blockedBy_ = modal; }
+    HeadlessWindow* BlockedBy() const noexcept { return blockedBy_; }
 
     void AddControl(HeadlessControl& control);
     void RemoveControl(HeadlessControl& control) noexcept;
@@ -106,6 +113,7 @@ private:
     HeadlessControl* ControlAt(TPointF point, const HeadlessControl* container) const noexcept;
     // Reports a change of the control the user made, if there was one.
     void ReportChange(HeadlessControl& control, bool changed);
+    void PressDialogKey(HeadlessKey key);
     ClientSize FramePixels() const noexcept;
     ClientSize OuterPixels() const noexcept;
     int ToPixels(int logical) const noexcept;
@@ -131,6 +139,8 @@ private:
     bool visible_ = false;
     bool minimized_ = false;
     bool maximized_ = false;
+    bool modal_ = false;
+    HeadlessWindow* blockedBy_ = nullptr;
     std::vector<HeadlessControl*> controls_;
     HeadlessControl* focused_ = nullptr;
 };

@@ -69,7 +69,7 @@ bool FormWidget::focusNextPrevChild(bool next)
 void FormWidget::keyPressEvent(QKeyEvent* event)
 {
     // With a control focused, the key has been offered on its way in and is coming back unused.
-    if (focusWidget() == nullptr && ReportMnemonic(*event))
+    if ((focusWidget() == nullptr && ReportMnemonic(*event)) || ReportDialogKey(*event))
         event->accept();
     else
         QWidget::keyPressEvent(event);
@@ -95,5 +95,17 @@ bool FormWidget::ReportMnemonic(const QKeyEvent& event)
     const char32_t character = QChar(key).toLower().unicode();
     bool taken = false;
     guard_.Run([&] { taken = events_.MnemonicPressed(character); });
+    return taken;
+}
+
+bool FormWidget::ReportDialogKey(const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int key = event.key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+        return false;
+    bool taken = false;
+    guard_.Run([&] { taken = events_.DialogKeyPressed(key == Qt::Key_Escape ? DialogKey::Escape : DialogKey::Enter); });
     return taken;
 }

@@ -21,7 +21,8 @@ protected:
     // Every Tab and Shift+Tab in the window ends here (children pass it to their parent):
     // the form decides where the focus goes.
     bool focusNextPrevChild(bool next) override;
-    // Alt and a letter or digit with no control focused.
+    // Alt and a letter or digit with no control focused; Enter and Escape that no control used
+    // (a multi-line text box keeps Enter) go to the form for its Default and Cancel buttons.
     void keyPressEvent(QKeyEvent* event) override;
     // Installed on each control's widget: Alt and a letter or digit that reaches the focused control
     // (no shortcut took it) goes to the form before the control can type it.
@@ -31,6 +32,8 @@ private:
     void ReportSizes();
     // True when the form took the key as a mnemonic.
     bool ReportMnemonic(const QKeyEvent& event);
+    // True when the form pressed a button for the key.
+    bool ReportDialogKey(const QKeyEvent& event);
 
     FormWindowEvents& events_;
     CallbackGuard& guard_;

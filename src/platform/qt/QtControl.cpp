@@ -224,6 +224,13 @@ void QtControl::SetLabelFor(NativeControl* target)
     NameLabelled();
 }
 
+void QtControl::SetDefaultButton(bool isDefault)
+{
+    // The look only: the form's widget hands Enter to the form, which presses the button.
+    if (auto* button = qobject_cast<QPushButton*>(widget_.data()))
+        button->setDefault(isDefault);
+}
+
 void QtControl::NameLabelled()
 {
     if (!labelled_ || !widget_)

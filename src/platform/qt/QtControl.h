@@ -28,6 +28,7 @@ public:
     void SetItemIndex(int index) override;
     int ItemIndex() const override;
     void SetLabelFor(NativeControl* target) override;
+    void SetDefaultButton(bool isDefault) override;
 
     NativeControlKind Kind() const noexcept { return kind_; }
     // Null once the form's window, which owns the widget, has gone.

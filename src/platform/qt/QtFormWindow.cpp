@@ -6,6 +6,7 @@
 #include "platform/qt/QtString.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,9 +109,23 @@ void QtFormWindow::Show()
     widget_->activateWindow();
 }
 
+void QtFormWindow::ShowModal()
+{
+    activeBeforeModal_ = QApplication::activeWindow();
+    widget_->setWindowModality(Qt::ApplicationModal);
+    Show();
+}
+
 void QtFormWindow::Hide()
 {
     widget_->hide();
+    if (widget_->windowModality() == Qt::NonModal)
+        return;
+    // Qt takes a change of modality only while the window is hidden.
+    widget_->setWindowModality(Qt::NonModal);
+    if (QWidget* previous = activeBeforeModal_.data(); previous && previous->isVisible())
+        previous->activateWindow();
+    activeBeforeModal_ = nullptr;
 }
 
 void QtFormWindow::Minimize()

@@ -2,6 +2,8 @@
 
 #include "ui/platform/NativeFormWindow.h"
 
+#include <QPointer>
+
 class CallbackGuard;
 class FormWidget;
 class QWidget;
@@ -20,6 +22,9 @@ public:
     ClientSize GetClientSize() const override;
     ClientSize GetOuterSize() const override;
     void Show() override;
+    // Application modal: Qt blocks the input of every other window; the window active before gets
+    // the activation back at the hide.
+    void ShowModal() override;
     void Hide() override;
     bool Visible() const override;
     void Minimize() override;
@@ -40,4 +45,5 @@ private:
     FormWindowEvents& events_;
     CallbackGuard& guard_;
     FormWidget* widget_ = nullptr;
+    QPointer<QWidget> activeBeforeModal_;
 };

@@ -205,6 +205,7 @@ public:
     ClientSize GetClientSize() const override { return state_->Client; }
     ClientSize GetOuterSize() const override { return state_->Client; }
     void Show() override { shown_ = true; }
+    void ShowModal() override { shown_ = true; }
     bool Visible() const override { return shown_; }
     void Hide() override { shown_ = false; }
     void Minimize() override {}
@@ -282,6 +283,12 @@ public:
         std::fprintf(stderr, "The program reported while starting: %.*s: %.*s\n", static_cast<int>(title.size()),
                      title.data(), static_cast<int>(text.size()), text.data());
         std::exit(EXIT_FAILURE);
+    }
+    std::optional<DialogButton> AskMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
+                                              std::span<const DialogButton>, DialogButton, NativeFormWindow* owner) override
+    {
+        ShowMessageBox(title, text, icon, owner);
+        return std::nullopt;
     }
 };
 

@@ -10,14 +10,14 @@ namespace page {
 
 // The page knows these under the same names: the build generates its constants from this
 // enumeration and NativeControlKind.
-enum class EventKind { Resize, Close, Tab, Click, Quit, Change, Activate, Deactivate, Mnemonic };
+enum class EventKind { Resize, Close, Tab, Click, Quit, Change, Activate, Deactivate, Mnemonic, DialogKey };
 
 // What the user or the page did. Resize: Sizes are the page's and the client area's; Tab: A is 1
 // backwards; Click: A is the button's id; Change: A is the id of the control the user edited, toggled
 // or selected in; Activate: the user turned to the form (its element took the focus, or the page got
 // it back); Deactivate: the user turned away from it, and A is the id of its control that had the
 // focus then, or 0; Mnemonic: Alt and a letter or digit that the page left alone, A the character
-// (lower case) as a code point. The page
+// (lower case) as a code point; DialogKey: Enter (A 0) or Escape (A 1) that no control of the form used. The page
 // writes its first seven ints: Kind, Form, A and the four sizes.
 struct Event {
     EventKind Kind = EventKind::Quit;
@@ -44,6 +44,8 @@ void page_set_caption(int form, const char* utf8, std::size_t length);
 // Writes the page's size and the client area's as they are once the form is shown.
 void page_show(int form, WindowSizes* shown);
 void page_hide(int form);
+// The form, shown next, takes the input of the page's other forms until it is hidden.
+void page_set_modal(int form);
 double page_device_pixel_ratio();
 
 // A control in the form's client element (container 0) or in the panel with the id container.
@@ -84,4 +86,10 @@ void page_wait_for_event();
 // Shows the modal error box and returns once it is dismissed.
 void page_wait_for_message_box(const char* title, std::size_t titleLength, const char* text,
                                std::size_t textLength);
+// Shows a modal box with the icon named (error, warning, information or question) and buttons
+// labelled by the lines of labels, the one at defaultIndex focused; returns the index of the button
+// pressed. Escape presses the one at cancelIndex, if that is not -1.
+int page_wait_for_question(const char* title, std::size_t titleLength, const char* text, std::size_t textLength,
+                           const char* icon, std::size_t iconLength, const char* labels, std::size_t labelsLength,
+                           int defaultIndex, int cancelIndex);
 }

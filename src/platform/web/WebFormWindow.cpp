@@ -62,6 +62,12 @@ bool WebFormWindow::Visible() const
     return shown_;
 }
 
+void WebFormWindow::ShowModal()
+{
+    page_set_modal(id_);
+    Show();
+}
+
 void WebFormWindow::Hide()
 {
     page_hide(id_);
@@ -111,6 +117,9 @@ void WebFormWindow::Dispatch(const page::Event& event)
     case page::EventKind::Mnemonic:
         // The page could not wait for the answer: it kept the browser from the letters its labels mark.
         events_.MnemonicPressed(static_cast<char32_t>(event.A));
+        return;
+    case page::EventKind::DialogKey:
+        events_.DialogKeyPressed(event.A != 0 ? DialogKey::Escape : DialogKey::Enter);
         return;
     case page::EventKind::Quit:
         return;

@@ -21,6 +21,8 @@ public:
     ClientSize GetOuterSize() const override;
     void Show() override;
     bool Visible() const override;
+    // The page's other forms take no input until the hide; the page turns to the form shown before.
+    void ShowModal() override;
     void Hide() override;
     // A page cannot be minimised.
     void Minimize() override {}

@@ -119,6 +119,20 @@ function createPage() {
       event.preventDefault();
     post({kind: EventKind.Mnemonic, form, a: key.codePointAt(0)});
   });
+  // Enter and Escape go to the form for its Default and Cancel buttons, but Enter where the browser
+  // uses it: a line break in a memo, a press of the focused button or a pick in a list.
+  document.addEventListener('keydown', (event) => {
+    if ((event.key !== 'Enter' && event.key !== 'Escape') || event.altKey || event.ctrlKey || event.metaKey ||
+        event.shiftKey || event.defaultPrevented || box || !keyForForm(event))
+      return;
+    if (event.key === 'Enter' && ['TEXTAREA', 'BUTTON', 'SELECT'].includes(event.target.tagName))
+      return;
+    const form = forms.get(active) && forms.get(active).shown ? active : shownForms().pop();
+    if (!form)
+      return;
+    event.preventDefault();
+    post({kind: EventKind.DialogKey, form, a: event.key === 'Escape' ? 1 : 0});
+  });
   window.addEventListener('pagehide', () => {
     for (const id of shownForms())
       post({kind: EventKind.Close, form: id});
@@ -177,54 +191,81 @@ function createPage() {
       turnTo(shownForms().pop() || 0, document.activeElement);
   }
 
-  // The error sign: decorative, the title says what the box is.
-  const errorIcon = '<svg viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
-                    '<path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5" stroke-linecap="round"/></svg>';
+  // The boxes' signs by name: decorative, the title says what the box is.
+  const sign = (shape, mark) => '<svg viewBox="0 0 32 32" aria-hidden="true">' + shape + mark + '</svg>';
+  const markText = (text) => '<text x="16" y="23" text-anchor="middle" fill="#fff" font-family="sans-serif" ' +
+                             'font-weight="bold" font-size="20">' + text + '</text>';
+  const circle = (colour) => '<circle cx="16" cy="16" r="15" fill="' + colour + '"/>';
+  const icons = {
+    error: sign(circle('#d32f2f'),
+                             '<path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5" stroke-linecap="round"/>'),
+    warning: sign('<path d="M16 2L31 29H1z" fill="#f9a825"/>', markText('!')),
+    information: sign(circle('#1976d2'), markText('i')),
+    question: sign(circle('#1976d2'), markText('?')),
+  };
 
-  function showBox(title, text) {
+  // A modal box over the whole page: the icon, the title, the text and the buttons labelled by
+  // labels, the one at defaultIndex focused. Resolves with the index of the button pressed; Escape
+  // presses the one at cancelIndex, if there is one.
+  function showBox(title, text, icon = 'error', labels = ['OK'], defaultIndex = 0, cancelIndex = 0) {
     return new Promise((resolve) => {
       const overlay = document.createElement('div');
       overlay.className = 'anchor-box';
       const dialog = document.createElement('div');
       dialog.setAttribute('role', 'alertdialog');
       dialog.setAttribute('aria-modal', 'true');
-      dialog.innerHTML = errorIcon;
+      dialog.innerHTML = icons[icon];
       const heading = document.createElement('h2');
       heading.id = 'anchor-box-title';
       heading.textContent = title;
       const message = document.createElement('p');
       message.id = 'anchor-box-message';
       message.textContent = text;
-      const ok = document.createElement('button');
-      ok.type = 'button';
-      ok.textContent = 'OK';
+      const buttons = labels.map((label) => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = label;
+        return button;
+      });
       dialog.setAttribute('aria-labelledby', heading.id);
       dialog.setAttribute('aria-describedby', message.id);
-      dialog.append(heading, message, ok);
+      // One button stands alone as the error box's always has; more go in a row.
+      let row = buttons[0];
+      if (buttons.length > 1) {
+        row = document.createElement('div');
+        row.className = 'anchor-box-buttons';
+        row.append(...buttons);
+      }
+      dialog.append(heading, message, row);
       overlay.append(dialog);
-      // Nothing behind the box takes the mouse, the keyboard or the accessibility tree's focus.
+      // Nothing behind the box takes the mouse, the keyboard or the accessibility tree's focus; a
+      // form a modal form blocks stays blocked after it.
+      const inertBefore = new Map([...forms.values()].map((form) => [form, form.root.inert]));
       for (const form of forms.values())
         form.root.inert = true;
       const previous = document.activeElement;
-      const close = () => {
+      const close = (index) => {
         overlay.remove();
-        for (const form of forms.values())
-          form.root.inert = false;
+        inertBefore.forEach((inert, form) => { form.root.inert = inert; });
         box = null;
         if (previous && previous !== document.body)
           previous.focus({preventScroll: true});
-        resolve();
+        resolve(index);
       };
-      ok.addEventListener('click', close);
+      buttons.forEach((button, index) => button.addEventListener('click', () => close(index)));
       overlay.addEventListener('keydown', (event) => {
-        if (event.key === 'Escape')
-          close();
-        else if (event.key === 'Tab')
+        if (event.key === 'Escape' && cancelIndex >= 0)
+          close(cancelIndex);
+        else if (event.key === 'Tab' && buttons.length > 1) {
+          event.preventDefault();
+          const at = buttons.indexOf(document.activeElement);
+          buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus({preventScroll: true});
+        } else if (event.key === 'Tab')
           event.preventDefault();
       });
       box = overlay;
       document.body.append(overlay);
-      ok.focus({preventScroll: true});
+      buttons[defaultIndex].focus({preventScroll: true});
     });
   }
 
@@ -389,6 +430,10 @@ const pageCalls = {
   page_show: function(id, shown) {
     const form = anchorPage.forms.get(id);
     form.shown = true;
+    // A modal form blocks the forms not blocked yet, and only those, until it is hidden.
+    if (form.modal)
+      form.blocked = [...anchorPage.forms.values()].filter((other) => other !== form && !other.root.inert);
+    (form.blocked || []).forEach((other) => { other.root.inert = true; });
     form.root.classList.add('shown');
     anchorPage.shown(id);
     HEAP32.set(anchorPage.sizes(), shown >> 2);
@@ -396,8 +441,14 @@ const pageCalls = {
   page_hide: function(id) {
     const form = anchorPage.forms.get(id);
     form.shown = false;
+    (form.blocked || []).forEach((other) => { other.root.inert = false; });
+    form.modal = false;
+    form.blocked = null;
     form.root.classList.remove('shown');
     anchorPage.hidden(id);
+  },
+  page_set_modal: function(id) {
+    anchorPage.forms.get(id).modal = true;
   },
   page_device_pixel_ratio: function() {
     return devicePixelRatio;
@@ -586,6 +637,16 @@ const pageCalls = {
       anchorPage.applyBounds();
       anchorPage.finishTakeOver();
       return anchorPage.showBox(anchorPage.decode(title, titleLength), anchorPage.decode(text, textLength));
+    });
+  },
+  page_wait_for_question: function(title, titleLength, text, textLength, icon, iconLength, labels, labelsLength,
+                                   defaultIndex, cancelIndex) {
+    return Asyncify.handleAsync(() => {
+      anchorPage.applyBounds();
+      anchorPage.finishTakeOver();
+      return anchorPage.showBox(anchorPage.decode(title, titleLength), anchorPage.decode(text, textLength),
+                                anchorPage.decode(icon, iconLength),
+                                anchorPage.decode(labels, labelsLength).split('\n'), defaultIndex, cancelIndex);
     });
   },
 };

@@ -157,6 +157,13 @@ int Win32Control::ItemIndex() const
     return index == LB_ERR ? -1 : static_cast<int>(index);
 }
 
+void Win32Control::SetDefaultButton(bool isDefault)
+{
+    // The look only: the message loop hands Enter to the form, which presses the button.
+    if (kind_ == NativeControlKind::Button)
+        SendMessageW(handle_, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
 void Win32Control::SetLabelFor(NativeControl* target)
 {
     // The system's accessibility names a control after the label just before it in z-order; that

@@ -35,6 +35,7 @@ public:
     void SetItemIndex(int index) override;
     int ItemIndex() const override;
     void SetLabelFor(NativeControl* target) override;
+    void SetDefaultButton(bool isDefault) override;
 
     NativeControlKind Kind() const noexcept { return kind_; }
     HWND Handle() const noexcept { return handle_; }

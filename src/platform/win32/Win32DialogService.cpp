@@ -3,6 +3,10 @@
 #include "platform/win32/Win32AppWindow.h"
 #include "platform/win32/Win32FormWindow.h"
 #include "platform/win32/WideText.h"
+#include "runtime/Exception.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -11,22 +15,81 @@ UINT IconFlags(DialogIcon icon)
     switch (icon) {
     case DialogIcon::Error:
         return MB_ICONERROR;
+    case DialogIcon::Warning:
+        return MB_ICONWARNING;
+    case DialogIcon::Information:
+        return MB_ICONINFORMATION;
+    case DialogIcon::Question:
+        return MB_ICONQUESTION;
     }
     return 0;
+}
+
+// The system box's button sets, each in the order the box shows its buttons.
+struct ButtonSet {
+    UINT Flags;
+    std::vector<DialogButton> Buttons;
+};
+
+const ButtonSet& SetOf(std::span<const DialogButton> buttons)
+{
+    using B = DialogButton;
+    static const ButtonSet kSets[] = {
+        {MB_OK, {B::Ok}},
+        {MB_OKCANCEL, {B::Ok, B::Cancel}},
+        {MB_YESNO, {B::Yes, B::No}},
+        {MB_YESNOCANCEL, {B::Yes, B::No, B::Cancel}},
+        {MB_ABORTRETRYIGNORE, {B::Abort, B::Retry, B::Ignore}},
+        {MB_RETRYCANCEL, {B::Retry, B::Cancel}},
+    };
+    for (const ButtonSet& set : kSets)
+        if (std::is_permutation(set.Buttons.begin(), set.Buttons.end(), buttons.begin(), buttons.end()))
+            return set;
+    throw EArgumentException("The system's message box offers no such set of buttons");
+}
+
+UINT DefaultButtonFlag(const ButtonSet& set, DialogButton defaultButton)
+{
+    constexpr UINT kDefaults[] = {MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
+    const auto at = std::find(set.Buttons.begin(), set.Buttons.end(), defaultButton) - set.Buttons.begin();
+    return kDefaults[std::min<std::ptrdiff_t>(at, 2)];
+}
+
+std::optional<DialogButton> ButtonOf(int id)
+{
+    switch (id) {
+    case IDOK: return DialogButton::Ok;
+    case IDCANCEL: return DialogButton::Cancel;
+    case IDYES: return DialogButton::Yes;
+    case IDNO: return DialogButton::No;
+    case IDABORT: return DialogButton::Abort;
+    case IDRETRY: return DialogButton::Retry;
+    case IDIGNORE: return DialogButton::Ignore;
+    default: return std::nullopt;
+    }
 }
 
 // Shows a box and gives the activation back afterwards. The box disables the windows it blocks,
 // which takes the focus away before the system reports the lost activation: the form with the
 // focus hears of it first. A box without owner closes while every window of the thread is still
 // disabled, so the system activates none of them.
-void ShowBox(HWND owner, std::string_view title, std::string_view text, UINT flags)
+int ShowBox(HWND owner, std::string_view title, std::string_view text, UINT flags)
 {
     const HWND active = GetActiveWindow();
     if (Win32FormWindow* form = Win32FormWindow::Containing(GetFocus()))
         form->ReportDeactivated();
-    MessageBoxW(owner, ToWide(text).c_str(), ToWide(title).c_str(), flags);
+    const int pressed = MessageBoxW(owner, ToWide(text).c_str(), ToWide(title).c_str(), flags);
     if (active && IsWindow(active) && IsWindowVisible(active) && GetActiveWindow() != active)
         SetForegroundWindow(active);
+    return pressed;
+}
+
+// Without an owner the box is modal to every window of the GUI thread.
+HWND OwnerHandle(NativeFormWindow* owner, UINT& modality)
+{
+    auto* form = dynamic_cast<Win32FormWindow*>(owner);
+    modality = form ? 0 : MB_TASKMODAL;
+    return form ? form->Handle() : nullptr;
 }
 
 } // namespace
@@ -34,10 +97,20 @@ void ShowBox(HWND owner, std::string_view title, std::string_view text, UINT fla
 void Win32DialogService::ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                                         NativeFormWindow* owner)
 {
-    auto* form = dynamic_cast<Win32FormWindow*>(owner);
-    // Without an owner the box is modal to every window of the GUI thread.
-    const UINT modality = form ? 0 : MB_TASKMODAL;
-    ShowBox(form ? form->Handle() : nullptr, title, text, MB_OK | IconFlags(icon) | modality);
+    UINT modality = 0;
+    const HWND handle = OwnerHandle(owner, modality);
+    ShowBox(handle, title, text, MB_OK | IconFlags(icon) | modality);
+}
+
+std::optional<DialogButton> Win32DialogService::AskMessageBox(std::string_view title, std::string_view text,
+                                                              DialogIcon icon, std::span<const DialogButton> buttons,
+                                                              DialogButton defaultButton, NativeFormWindow* owner)
+{
+    const ButtonSet& set = SetOf(buttons);
+    UINT modality = 0;
+    const HWND handle = OwnerHandle(owner, modality);
+    return ButtonOf(
+        ShowBox(handle, title, text, set.Flags | DefaultButtonFlag(set, defaultButton) | IconFlags(icon) | modality));
 }
 
 void Win32DialogService::ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon)

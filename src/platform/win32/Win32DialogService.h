@@ -12,6 +12,9 @@ public:
     void ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                         NativeFormWindow* owner) override;
     void ShowApplicationMessageBox(std::string_view title, std::string_view text, DialogIcon icon) override;
+    std::optional<DialogButton> AskMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
+                                              std::span<const DialogButton> buttons, DialogButton defaultButton,
+                                              NativeFormWindow* owner) override;
 
 private:
     Win32AppWindow& appWindow_;

@@ -23,7 +23,7 @@ EventLoop::PumpResult Win32EventLoop::PumpOne()
         return PumpResult::Empty;
     if (message.message == WM_QUIT)
         return PumpResult::Quit;
-    if (!RouteTab(message) && !RouteMnemonic(message)) {
+    if (!RouteTab(message) && !RouteMnemonic(message) && !RouteDialogKey(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -49,6 +49,22 @@ bool Win32EventLoop::RouteMnemonic(const MSG& message)
         return false;
     Win32FormWindow* form = Win32FormWindow::Containing(message.hwnd);
     return form && form->PressMnemonic(static_cast<wchar_t>(message.wParam));
+}
+
+bool Win32EventLoop::RouteDialogKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE) ||
+        GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        return false;
+    // A multi-line text box types Enter as a line break.
+    if (message.wParam == VK_RETURN && (GetWindowLongW(message.hwnd, GWL_STYLE) & ES_MULTILINE) != 0) {
+        wchar_t className[8] = {};
+        GetClassNameW(message.hwnd, className, 8);
+        if (lstrcmpiW(className, L"EDIT") == 0)
+            return false;
+    }
+    Win32FormWindow* form = Win32FormWindow::Containing(message.hwnd);
+    return form && form->PressDialogKey(message.wParam == VK_RETURN ? DialogKey::Enter : DialogKey::Escape);
 }
 
 bool Win32EventLoop::Idle()

@@ -24,6 +24,8 @@ public:
 private:
     static bool RouteTab(const MSG& message);
     static bool RouteMnemonic(const MSG& message);
+    // Enter and Escape for the form's Default and Cancel buttons.
+    static bool RouteDialogKey(const MSG& message);
 
     CallbackGuard& guard_;
     // Auto-reset: a wake that no wait has seen yet stays set for the next one.

@@ -63,8 +63,33 @@ bool Win32FormWindow::Visible() const
     return IsWindowVisible(handle_) != FALSE;
 }
 
+void Win32FormWindow::ShowModal()
+{
+    activeBeforeModal_ = GetActiveWindow();
+    EnumThreadWindows(GetCurrentThreadId(), DisableForModal, reinterpret_cast<LPARAM>(this));
+    Show();
+}
+
+BOOL CALLBACK Win32FormWindow::DisableForModal(HWND window, LPARAM modalWindow)
+{
+    auto& modal = *reinterpret_cast<Win32FormWindow*>(modalWindow);
+    if (window != modal.handle_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+        EnableWindow(window, FALSE);
+        modal.disabledByModal_.push_back(window);
+    }
+    return TRUE;
+}
+
 void Win32FormWindow::Hide()
 {
+    // The owners take input again before the hide, so that the system can activate one of them.
+    for (HWND window : disabledByModal_)
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
+    disabledByModal_.clear();
+    if (activeBeforeModal_ && IsWindow(activeBeforeModal_) && IsWindowVisible(activeBeforeModal_))
+        SetActiveWindow(activeBeforeModal_);
+    activeBeforeModal_ = nullptr;
     ShowWindow(handle_, SW_HIDE);
 }
 
@@ -104,6 +129,13 @@ bool Win32FormWindow::PressMnemonic(wchar_t character)
         CharLowerW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(character)))));
     bool taken = false;
     guard_.Run([&] { taken = events_.MnemonicPressed(lower); });
+    return taken;
+}
+
+bool Win32FormWindow::PressDialogKey(DialogKey key)
+{
+    bool taken = false;
+    guard_.Run([&] { taken = events_.DialogKeyPressed(key); });
     return taken;
 }
 

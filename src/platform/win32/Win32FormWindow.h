@@ -34,6 +34,9 @@ public:
     ClientSize GetClientSize() const override;
     ClientSize GetOuterSize() const override;
     void Show() override;
+    // Disables the thread's other shown windows, as a modal dialog does; the hide enables them again
+    // and gives the activation back to the window active before.
+    void ShowModal() override;
     bool Visible() const override;
     void Hide() override;
     void Minimize() override;
@@ -52,6 +55,8 @@ public:
     // Alt and a character: true when the form took it as a mnemonic, and the system's own handling
     // (a search of the window's menu, which beeps when nothing matches) must not follow.
     bool PressMnemonic(wchar_t character);
+    // Enter or Escape that the focused control does not use; true when the form pressed a button.
+    bool PressDialogKey(DialogKey key);
     void RequestClose();
     // Tells the form that its controls take the keyboard again, once per activation, and only while
     // this window is the active one, shown and not minimised, and the program is not minimised.
@@ -73,6 +78,8 @@ private:
     };
     static FrameStyles StylesFor(const FormFrame& frame) noexcept;
 
+    // For EnumThreadWindows: disables a shown, enabled window other than the modal one and notes it.
+    static BOOL CALLBACK DisableForModal(HWND window, LPARAM modalWindow);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // A size message: the client size in pixels as the message gives it.
     void Resized(bool minimized, int clientWidth, int clientHeight);
@@ -110,4 +117,7 @@ private:
     // The window system sends size messages while the window is created, before the form can take them.
     bool created_ = false;
     std::vector<Win32Control*> controls_;
+    // While the window is modal: the windows it disabled, and the one active before it.
+    std::vector<HWND> disabledByModal_;
+    HWND activeBeforeModal_ = nullptr;
 };

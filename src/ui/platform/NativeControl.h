@@ -43,4 +43,6 @@ public:
     // underlined. The control the label names takes the label's text without the marks as its
     // accessible name; null unlinks.
     virtual void SetLabelFor(NativeControl* target) = 0;
+    // A button's look as the one Enter presses, where the window system marks it.
+    virtual void SetDefaultButton(bool /*isDefault*/) {}
 };

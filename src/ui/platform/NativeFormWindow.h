@@ -7,6 +7,9 @@
 #include <memory>
 #include <string_view>
 
+// The keys a form answers with its Default and Cancel buttons.
+enum class DialogKey { Enter, Escape };
+
 // What the window system reports to a form. The platform calls these on the GUI thread
 // while it dispatches a message. They may throw anything; the platform must not let an
 // exception cross the toolkit's own dispatch: it keeps it and rethrows it from
@@ -36,6 +39,9 @@ public:
     virtual void ControlChanged(NativeControl& control) = 0;
     // Alt and a letter or digit that no control used; true when the form took it as a mnemonic.
     virtual bool MnemonicPressed(char32_t key) = 0;
+    // Enter or Escape that the focused control did not use (a multi-line text box keeps Enter);
+    // true when the form pressed a button for it.
+    virtual bool DialogKeyPressed(DialogKey key) = 0;
 };
 
 // The native top-level window of a form.
@@ -57,6 +63,9 @@ public:
     virtual bool Visible() const = 0;
     // Hides a form that closes without ending the application (not the main form); Show shows it again.
     virtual void Hide() = 0;
+    // Shows the window as Show does, modal: the application's other windows take no input until it
+    // is hidden, and the window active before gets the activation back then.
+    virtual void ShowModal() = 0;
     // Minimises the window as its minimise box does.
     virtual void Minimize() = 0;
     // Pixels per logical unit.

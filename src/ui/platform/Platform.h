@@ -28,7 +28,9 @@ public:
     virtual void PostQuit() = 0;
 };
 
-enum class DialogIcon { Error };
+enum class DialogIcon { Error, Warning, Information, Question };
+// The buttons a box can offer.
+enum class DialogButton { Yes, No, Ok, Cancel, Abort, Retry, Ignore };
 
 class DialogService {
 public:
@@ -43,6 +45,12 @@ public:
     {
         ShowMessageBox(title, text, icon, nullptr);
     }
+    // A modal box offering buttons, shown in the order given, defaultButton (one of them) pressed by
+    // Enter. Returns the button pressed; a box closed otherwise (its close box, Escape with no Cancel
+    // button) returns nullopt. owner as above.
+    virtual std::optional<DialogButton> AskMessageBox(std::string_view title, std::string_view text,
+                                                      DialogIcon icon, std::span<const DialogButton> buttons,
+                                                      DialogButton defaultButton, NativeFormWindow* owner) = 0;
 };
 
 // What the window system reports to the application as a whole.

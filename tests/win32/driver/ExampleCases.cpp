@@ -1,7 +1,7 @@
 // The example program from outside: its handlers bound by name, its second form's life (shown,
 // hidden by its button, shown again, freed by the window's close), the docked folders and status
-// bar, the anchors of both forms (the main form's inside its panel too), and the main form's keys:
-// mnemonics, Tab, the list's and the check box's.
+// bar, the anchors of both forms (the main form's inside its panel too), its modal options form, and
+// the main form's keys: mnemonics, Tab, the list's and the check box's.
 #include "Cases.h"
 #include "FormProbe.h"
 #include "Input.h"
@@ -29,6 +29,7 @@ struct NotesForm {
     HWND PriorityList = nullptr;
     HWND PinnedCheck = nullptr;
     HWND ActionsPanel = nullptr;
+    HWND OptionsButton = nullptr;
     HWND ClearButton = nullptr;
     HWND CloseButton = nullptr;
     HWND FoldersList = nullptr;
@@ -78,6 +79,7 @@ NotesForm FindNotesForm(HWND form)
                     .FoldersList = ChildOf(form, L"ListBox", Listing(L"Inbox")),
                     .StatusPanel = ChildOf(form, Win32Control::kPanelClassName, Titled(L""))};
     if (notes.ActionsPanel) {
+        notes.OptionsButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Options"));
         notes.ClearButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Clear"));
         notes.CloseButton = ChildOf(notes.ActionsPanel, L"Button", Titled(L"Close"));
     }
@@ -112,6 +114,8 @@ const Place kMainFormPlaces[] = {
     {"PinnedCheck", &NotesForm::PinnedCheck, kForm, [](int w, int h) { return Box(w - 120, h - 136, 112, 20); }},
     {"ActionsPanel", &NotesForm::ActionsPanel, kForm, [](int w, int h) { return Box(128, h - 108, w - 136, 76); }},
     // The panel is w - 136 wide.
+    {"OptionsButton", &NotesForm::OptionsButton, &NotesForm::ActionsPanel,
+     [](int w, int) { return Box(w - 136 - 264, 36, 80, 22); }},
     {"ClearButton", &NotesForm::ClearButton, &NotesForm::ActionsPanel,
      [](int w, int) { return Box(w - 136 - 176, 36, 80, 22); }},
     {"CloseButton", &NotesForm::CloseButton, &NotesForm::ActionsPanel,
@@ -182,7 +186,8 @@ void ExpectKeyboard(Checks& checks, const NotesForm& notes)
     }
 
     const HWND order[] = {notes.DetailsButton, notes.NotesMemo,   notes.PriorityList, notes.PinnedCheck,
-                          notes.ClearButton,   notes.CloseButton, notes.FoldersList,  notes.TitleEdit};
+                          notes.OptionsButton, notes.ClearButton, notes.CloseButton, notes.FoldersList,
+                          notes.TitleEdit};
     std::string visited = "TitleEdit";
     bool inOrder = true;
     for (HWND next : order) {
@@ -262,6 +267,22 @@ bool Visible(HWND window)
     return IsWindow(window) && IsWindowVisible(window);
 }
 
+// The options form is modal: the main form is disabled while it is up; Escape (its Cancel button)
+// hides it and the main form takes input again.
+void ExpectModalOptions(Checks& checks, const RunningApp& app, const NotesForm& notes)
+{
+    PostMessageW(notes.OptionsButton, BM_CLICK, 0, 0);
+    const HWND options = app.WaitForWindow(kFormClass, L"Options", 120000);
+    if (!checks.Expect(options != nullptr, "the Options button shows the options form"))
+        return;
+    checks.Expect(WaitUntil([&] { return !IsWindowEnabled(notes.Form); }), "the main form is disabled meanwhile");
+    SetForegroundWindow(options);
+    WaitUntil([&] { return ThreadInfoOf(options).hwndActive == options; }, 10000);
+    PressKey(VK_ESCAPE);
+    checks.Expect(WaitUntil([&] { return !IsWindowVisible(options) && IsWindowEnabled(notes.Form); }),
+                  "Escape presses Cancel: the options form hides and the main form is enabled again");
+}
+
 } // namespace
 
 void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
@@ -311,6 +332,8 @@ void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
     PostMessageW(notes.DetailsButton, BM_CLICK, 0, 0);
     const HWND rebuilt = app.WaitForWindow(kFormClass, L"Details", 120000);
     checks.Expect(rebuilt != nullptr && rebuilt != details, "a new details form is built after the free");
+
+    ExpectModalOptions(checks, app, notes);
 
     PostMessageW(notes.CloseButton, BM_CLICK, 0, 0);
     checks.ExpectEqual(app.WaitForExit(), 0, "CloseButton in the panel ends the example with exit code 0");
