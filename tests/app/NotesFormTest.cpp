@@ -135,7 +135,7 @@ TEST_F(NotesFormTest, TabGoesThroughThePanelAndMnemonicsFocusTheLabelledControls
 {
     form->TitleEdit->Peer()->SetFocus();
     std::vector<std::string> order;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         Window().PressTab(false);
         order.push_back(form->FocusedControl() ? form->FocusedControl()->Name() : "none");
     }
@@ -257,7 +257,7 @@ TEST_F(NotesProgramTest, TheOptionsTakeEffectOnlyOnOk)
         Restart();
         bool mainBlocked = false;
         Run({[this] {
-                 Top().ClickAt({60, 12});
+                 Top().ClickAt({180, 12});
                  Top().Type("Plan");
                  Top().PressAlt(U'p');
                  Top().PressKey(HeadlessKey::Down);
@@ -290,7 +290,7 @@ TEST_F(NotesProgramTest, ClosingWithChangedNotesAsksWhetherToSave)
         platform->Boxes().PressNext(row.Answer);
         testing::internal::CaptureStdout();
         Run({[this] {
-                 Top().ClickAt({20, 50});
+                 Top().ClickAt({140, 50});
                  Top().Type(" to keep");
                  Top().ClickAt(kClose);
              }});
