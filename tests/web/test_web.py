@@ -451,7 +451,7 @@ class NotesFirstLayoutTest(HeldPageTestCase):
         self.open_without_first_layout()
         made = self.notes_snapshot()
         self.assertEqual([e["tag"] for e in made["elements"] if e["tag"] in ("FIELDSET", "SELECT", "LEGEND", "U")],
-                         ["U", "U", "SELECT", "FIELDSET", "LEGEND"])
+                         ["U", "U", "SELECT", "FIELDSET", "LEGEND", "SELECT"])
         self.open_held(NOTES)
         self.assertEqual(self.notes_snapshot(), made)
         self.browser.evaluate("window.firstElements = [...document.querySelectorAll('.anchor-client *')]")
