@@ -22,4 +22,7 @@ grep -q '<image>https://[^<]*\.png</image>' "${metainfo[0]}" ||
   fail "the AppStream metadata names no screenshot"
 
 # Debian 12 builds without control-flow protection (-fcf-protection); its other features are required.
-hardening-check --nocfprotection "$root/usr/bin/anchordemo" || fail "the installed binary lacks hardening"
+# The fortification test counts calls that _FORTIFY_SOURCE rewrote into checked ones: the program has
+# no call whose buffer size the compiler knows, so the test cannot tell a fortified build from
+# another; the build fortifies every release configuration (cmake/Hardening.cmake).
+hardening-check --nocfprotection --nofortify "$root/usr/bin/anchordemo" || fail "the installed binary lacks hardening"
