@@ -1,7 +1,8 @@
 // The example program from outside: its handlers bound by name, its second form's life (shown,
 // hidden by its button, shown again, freed by the window's close), the docked folders and status
-// bar, the anchors of both forms (the main form's inside its panel too), its modal options form, and
-// the main form's keys: mnemonics, Tab, the list's and the check box's.
+// bar, the anchors of both forms (the main form's inside its panel too), its modal options form, the
+// question before closing with changed notes, and the main form's keys: mnemonics, Tab, the list's
+// and the check box's.
 #include "Cases.h"
 #include "FormProbe.h"
 #include "Input.h"
@@ -283,6 +284,26 @@ void ExpectModalOptions(Checks& checks, const RunningApp& app, const NotesForm& 
                   "Escape presses Cancel: the options form hides and the main form is enabled again");
 }
 
+// With the notes changed, closing asks first: Cancel keeps the form, No closes without saving.
+void ExpectSaveQuestion(Checks& checks, RunningApp& app, const NotesForm& notes)
+{
+    // Typed, not set: a multi-line edit reports no change for WM_SETTEXT.
+    SendMessageW(notes.NotesMemo, WM_CHAR, L'x', 0);
+    for (const int answer : {IDCANCEL, IDNO}) {
+        PostMessageW(notes.CloseButton, BM_CLICK, 0, 0);
+        const HWND box = app.WaitForWindow(L"#32770", L"Confirm", 120000);
+        if (!checks.Expect(box != nullptr, "closing with changed notes asks, titled Confirm"))
+            return;
+        checks.Expect(GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO) && GetDlgItem(box, IDCANCEL),
+                      "the question offers Yes, No and Cancel");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+        checks.Expect(WaitUntil([&] { return !IsWindow(box); }), "the answer dismisses the question");
+        if (answer == IDCANCEL)
+            checks.Expect(Visible(notes.Form), "Cancel keeps the main form open");
+    }
+    checks.ExpectEqual(app.WaitForExit(), 0, "No closes the example with exit code 0");
+}
+
 } // namespace
 
 void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
@@ -335,6 +356,5 @@ void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
 
     ExpectModalOptions(checks, app, notes);
 
-    PostMessageW(notes.CloseButton, BM_CLICK, 0, 0);
-    checks.ExpectEqual(app.WaitForExit(), 0, "CloseButton in the panel ends the example with exit code 0");
+    ExpectSaveQuestion(checks, app, notes);
 }
