@@ -47,7 +47,7 @@ const std::string* ValueRule::UnknownElement(const StreamValue& value) const
         return std::none_of(Elements.begin(), Elements.end(), named);
     };
     if (Takes == Kind::Enumeration)
-        return unknown(value.AsIdent()) ? &value.AsIdent() : nullptr;
+        return IndexOf(value) < 0 ? &value.AsIdent() : nullptr;
     for (const std::string& name : value.SetPayload())
         if (unknown(name))
             return &name;

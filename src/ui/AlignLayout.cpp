@@ -56,4 +56,16 @@ TRectF Dock(TAlignLayout align, const TBounds& margins, const TRectF& bounds, TR
     return bounds;
 }
 
+TAnchors KeptEdges(TAlignLayout align) noexcept
+{
+    TAnchors edges = TAnchors().Include(akLeft).Include(akTop).Include(akRight).Include(akBottom);
+    switch (align) {
+    case TAlignLayout::Top: return edges.Exclude(akBottom);
+    case TAlignLayout::Bottom: return edges.Exclude(akTop);
+    case TAlignLayout::Left: return edges.Exclude(akRight);
+    case TAlignLayout::Right: return edges.Exclude(akLeft);
+    default: return edges;
+    }
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/platform/Anchors.h"
 #include "ui/platform/Geometry.h"
 
 #include <cstdint>
@@ -29,5 +30,9 @@ TRectF Inset(const TRectF& area, const TBounds& edges) noexcept;
 // extent across the edge it docks to; the area then loses the strip the control and its margins
 // take, never more than it has. A Client control fills the area and leaves it as it is.
 TRectF Dock(TAlignLayout align, const TBounds& margins, const TRectF& bounds, TRectF& free) noexcept;
+
+// The edges a docked control keeps its distances to while its docked siblings keep their sizes: all
+// but the one its free side faces.
+TAnchors KeptEdges(TAlignLayout align) noexcept;
 
 }

@@ -394,26 +394,10 @@ void TControl::Loaded()
     CaptureAnchorRules(false);
 }
 
-namespace {
-// The edges a docked control keeps its distances to while its docked siblings keep their sizes:
-// all but the one its free side faces.
-TAnchors DockedEdges(TAlignLayout align) noexcept
-{
-    TAnchors edges = TAnchors().Include(akLeft).Include(akTop).Include(akRight).Include(akBottom);
-    switch (align) {
-    case TAlignLayout::Top: return edges.Exclude(akBottom);
-    case TAlignLayout::Bottom: return edges.Exclude(akTop);
-    case TAlignLayout::Left: return edges.Exclude(akRight);
-    case TAlignLayout::Right: return edges.Exclude(akLeft);
-    default: return edges;
-    }
-}
-}
-
 void TControl::UpdatePeerBounds()
 {
     if (FPeer) {
-        FPeer->SetAnchors(FAlign == TAlignLayout::None ? FAnchors : DockedEdges(FAlign));
+        FPeer->SetAnchors(FAlign == TAlignLayout::None ? FAnchors : AlignLayout::KeptEdges(FAlign));
         FPeer->SetBounds(BoundsRect());
     }
 }
