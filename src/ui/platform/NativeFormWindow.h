@@ -2,9 +2,11 @@
 
 #include "ui/platform/FormFrame.h"
 #include "ui/platform/Geometry.h"
+#include "ui/platform/Keys.h"
 #include "ui/platform/NativeControl.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 // The keys a form answers with its Default and Cancel buttons.
@@ -42,6 +44,16 @@ public:
     // Enter or Escape that the focused control did not use (a multi-line text box keeps Enter);
     // true when the form pressed a button for it.
     virtual bool DialogKeyPressed(DialogKey key) = 0;
+
+    // Menus (see NativeMenus.h); a form without them takes none of these.
+    // An entry of the form's menu bar or of a popup it opened was chosen.
+    virtual void MenuItemChosen(int /*id*/) {}
+    // A key with Ctrl or Alt, or a function key, before the focused control sees it; true when the
+    // form took it as a menu item's shortcut (the platform then drops the key).
+    virtual bool ShortCutPressed(TShortCut /*key*/) { return false; }
+    // A right click on a control (at: the point in the client area) or the menu key or Shift+F10
+    // with the control focused (at: none).
+    virtual void ContextMenuRequested(NativeControl& /*control*/, std::optional<TPointF> /*at*/) {}
 };
 
 // The native top-level window of a form.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+class NativeFormWindow;
+
+// One line of a file dialog's type list: "Text files" with the patterns "*.txt", "*.log".
+struct FileFilter {
+    std::string Description;
+    std::vector<std::string> Patterns;
+};
+
+struct FileDialogRequest {
+    enum class Kind { Open, Save };
+    Kind Purpose = Kind::Open;
+    std::string Title;
+    std::vector<FileFilter> Filters;
+    // The filter selected first, an index into Filters.
+    std::size_t FilterIndex = 0;
+    // Added to a chosen name that has no extension, without its dot ("txt"); empty adds none.
+    std::string DefaultExt;
+    // The name offered first, with or without a folder.
+    std::string FileName;
+};
+
+// Shows the platform's modal file dialog; the path chosen, or none when the user cancelled.
+// owner: the window that takes no input meanwhile, or null. Implemented once by each platform
+// library, and linked only into programs that open a file dialog.
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, NativeFormWindow* owner);
