@@ -170,6 +170,7 @@ void TControl::SetAnchors(TAnchors value)
         return;
     CaptureAnchorRules(true);
     // The peer keeps its distances to the new edges even where the layout moves nothing.
+    UpdatePeerAnchors();
     UpdatePeerBounds();
     RequestLayoutIfPlacedByParent();
 }
@@ -198,6 +199,8 @@ void TControl::SetAlign(TAlignLayout value)
         return;
     if (value == TAlignLayout::None)
         CaptureAnchorRules(true);
+    UpdatePeerAnchors();
+    UpdatePeerBounds();
     RequestParentLayout();
 }
 
@@ -337,6 +340,7 @@ void TControl::CreatePeer()
         FPeer->SetVisible(false);
     if (!FEnabled)
         FPeer->SetEnabled(false);
+    UpdatePeerAnchors();
     UpdatePeerBounds();
     PeerCreated();
     for (NamingLabel* label : FNamingLabels)
@@ -392,12 +396,21 @@ void TControl::Loaded()
 {
     TComponent::Loaded();
     CaptureAnchorRules(false);
+    // The peer was placed while the description was read, before it knew the edges it keeps.
+    UpdatePeerAnchors();
+    UpdatePeerBounds();
+}
+
+// Told only when the edges change, each time followed by the bounds: a layout pass moves without
+// changing them.
+void TControl::UpdatePeerAnchors()
+{
+    if (FPeer)
+        FPeer->SetAnchors(FAlign == TAlignLayout::None ? FAnchors : AlignLayout::KeptEdges(FAlign));
 }
 
 void TControl::UpdatePeerBounds()
 {
-    if (FPeer) {
-        FPeer->SetAnchors(FAlign == TAlignLayout::None ? FAnchors : AlignLayout::KeptEdges(FAlign));
+    if (FPeer)
         FPeer->SetBounds(BoundsRect());
-    }
 }

@@ -182,6 +182,7 @@ private:
     // Stores the bounds, the size clamped at 0; false, storing nothing, when they are within the
     // tolerance of the current ones.
     bool StoreBounds(float x, float y, float width, float height);
+    void UpdatePeerAnchors();
     void UpdatePeerBounds();
     TPointF ParentClientSize() const noexcept;
 

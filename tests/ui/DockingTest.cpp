@@ -136,10 +136,17 @@ TEST_F(DockingTest, DockedAndAnchoredChildrenFollowTheForm)
     list->SetBounds(50, 50, 100, 5);
     EXPECT_EQ(list->BoundsRect(), (TRectF{0, 0, 100, 410}));
 
-    // Hiding gives up the space; undocking leaves the control where it was docked.
+    // Each peer holds the edges its docking or its anchors keep, whether or not the pass moved it.
+    EXPECT_EQ(PeerOf(*status).Anchors(), TAnchors().Include(akLeft).Include(akRight).Include(akBottom));
+    EXPECT_EQ(PeerOf(*list).Anchors(), TAnchors().Include(akLeft).Include(akTop).Include(akBottom));
+    EXPECT_EQ(PeerOf(*button).Anchors(), button->Anchors());
+
+    // Hiding gives up the space; undocking leaves the control where it was docked, and its peer
+    // keeps the control's own anchors from then on.
     status->SetVisible(false);
     EXPECT_EQ(list->BoundsRect(), (TRectF{0, 0, 100, 450}));
     list->SetAlign(None);
+    EXPECT_EQ(PeerOf(*list).Anchors(), TAnchors::Default());
     form->LayoutChildren(800, 600);
     EXPECT_EQ(list->BoundsRect(), (TRectF{0, 0, 100, 450}));
 }
@@ -248,6 +255,8 @@ end
     EXPECT_FALSE(bar->Visible());
     EXPECT_FALSE(PeerOf(*bar).Visible());
     EXPECT_EQ(hint->Align(), Client);
+    EXPECT_EQ(PeerOf(*hint).Anchors(), TAnchors().Include(akLeft).Include(akTop).Include(akRight).Include(akBottom));
+    EXPECT_EQ(PeerOf(*bar).Anchors(), TAnchors().Include(akLeft).Include(akRight).Include(akBottom));
     EXPECT_EQ(hint->Margins(), (TBounds{1, 2, 3, 4}));
     EXPECT_FALSE(hint->Enabled());
     EXPECT_FALSE(PeerOf(*hint).Enabled());

@@ -22,6 +22,7 @@ public:
     HeadlessControl& operator=(const HeadlessControl&) = delete;
 
     void SetBounds(const TRectF& bounds) override;
+    void SetAnchors(TAnchors anchors) override { anchors_ = anchors; }
     void SetText(std::string_view utf8) override { text_ = utf8; }
     std::string Text() const override { return text_; }
     void SetFocus() override;
@@ -38,6 +39,8 @@ public:
     NativeControlKind Kind() const noexcept { return kind_; }
     // Relative to the container: the panel's box, or the client area.
     const TRectF& Bounds() const noexcept { return bounds_; }
+    // The edges the library last said the control keeps its distances to.
+    TAnchors Anchors() const noexcept { return anchors_; }
     // Relative to the window's client area, through the containers.
     TRectF WindowBounds() const noexcept;
     HeadlessControl* Container() const noexcept { return container_; }
@@ -67,6 +70,7 @@ private:
     NativeControlKind kind_;
     HeadlessControl* container_;
     TRectF bounds_;
+    TAnchors anchors_;
     std::string text_;
     bool checked_ = false;
     bool visible_ = true;

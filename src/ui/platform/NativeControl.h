@@ -19,8 +19,9 @@ public:
 
     // Logical units relative to the parent's client area; the platform converts to pixels.
     virtual void SetBounds(const TRectF& bounds) = 0;
-    // The edges of the parent's client area the control keeps its distances to, told before its
-    // bounds: a window system that can hold those distances itself follows a resize unasked.
+    // The edges of the parent's client area the control keeps its distances to, told when they
+    // change and before the bounds that follow from them: a window system that can hold those
+    // distances itself follows a resize unasked.
     virtual void SetAnchors(TAnchors) {}
     virtual void SetText(std::string_view utf8) = 0;
     virtual std::string Text() const = 0;
