@@ -1121,6 +1121,16 @@ TEST_F(QtPlatformControlsTest, AButtonsOwnMnemonicActsBeforeTheForm)
     EXPECT_TRUE(events.mnemonics.empty());
 }
 
+TEST_F(QtPlatformControlsTest, ARightClickOnAControlInAPanelAsksForThatControlOnly)
+{
+    ShowAndActivate();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), Peer(inner).mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&Peer(inner), &event);
+    ASSERT_EQ(events.contextMenus.size(), 1u);
+    EXPECT_EQ(events.contextMenus[0].control, inner.get());
+    EXPECT_EQ(events.contextMenus[0].at, (TPointF{8 + 296 + 5, 216 + 36 + 5}));
+}
+
 TEST_F(QtPlatformControlsTest, TabFromANewKindGoesToTheForm)
 {
     ShowAndActivate();

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 
 namespace {
@@ -35,8 +36,11 @@ bool ContextMenuWatch::eventFilter(QObject* watched, QEvent* event)
     // menu answers it unless the form's popup is open.
     if (event->type() == QEvent::ContextMenu
         && static_cast<QContextMenuEvent&>(*event).reason() == QContextMenuEvent::Mouse) {
-        const QPoint at = widget.mapTo(&form_.Client(), static_cast<QContextMenuEvent&>(*event).pos());
-        return form_.ReportContextMenu(control_, at);
+        const QPoint pos = static_cast<QContextMenuEvent&>(*event).pos();
+        // A click a child control left unanswered comes on to its panel: the child has asked already.
+        if (qobject_cast<QGroupBox*>(&widget) && widget.childAt(pos))
+            return false;
+        return form_.ReportContextMenu(control_, widget.mapTo(&form_.Client(), pos));
     }
     if (event->type() == QEvent::KeyPress && widget.hasFocus() && IsContextMenuKey(static_cast<QKeyEvent&>(*event))) {
         form_.ReportContextMenu(control_, std::nullopt);
