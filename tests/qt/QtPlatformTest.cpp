@@ -1,17 +1,22 @@
 // The Qt platform's real widgets driven through the platform boundary with a recording form.
+#include "platform/qt/FormWidget.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtFormWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "ui/platform/NativeMenus.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +37,8 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +96,29 @@ struct RecordingEvents final : FormWindowEvents {
     std::function<void()> onDeactivate;
     std::vector<char32_t> mnemonics;
     bool takeMnemonics = false;
+
+    void MenuItemChosen(int id) override { menuItems.push_back(id); }
+    bool ShortCutPressed(TShortCut key) override
+    {
+        shortCuts.push_back(key);
+        return takeShortCuts;
+    }
+    void ContextMenuRequested(NativeControl& control, std::optional<TPointF> at) override
+    {
+        contextMenus.push_back({&control, at});
+        if (onContextMenu)
+            onContextMenu();
+    }
+    std::vector<int> menuItems;
+    std::vector<TShortCut> shortCuts;
+    bool takeShortCuts = false;
+    struct ContextMenu {
+        NativeControl* control;
+        std::optional<TPointF> at;
+        bool operator==(const ContextMenu&) const = default;
+    };
+    std::vector<ContextMenu> contextMenus;
+    std::function<void()> onContextMenu;
 };
 
 class QtPlatformTest : public testing::Test {
@@ -171,6 +201,18 @@ protected:
         window->Show();
         ASSERT_TRUE(PumpUntil([this] { return Exposed(Form()); })) << "the window is shown";
         ASSERT_TRUE(PumpUntil([this] { return QApplication::activeWindow() == &Form(); })) << "the window is active";
+    }
+
+    // Focuses the memo (0), the button (1), the edit (2) or nothing (-1); where the window system
+    // then delivers a key.
+    QWidget* FocusForKeys(int focused)
+    {
+        if (focused < 0)
+            return &Form();
+        const std::unique_ptr<NativeControl>& control = focused == 0 ? memo : focused == 1 ? button : edit;
+        control->SetFocus();
+        EXPECT_TRUE(PumpUntil([&] { return control->Focused(); }));
+        return &Peer(control);
     }
 
     char programName[32] = "qt_platform_test";
@@ -327,13 +369,7 @@ TEST_P(QtPlatformTabTest, TabGoesToTheFormAndNeverIntoTheText)
 {
     const TabCase& c = GetParam();
     ShowAndActivate();
-    const std::unique_ptr<NativeControl>* controls[] = {&memo, &button, &edit};
-    QWidget* target = &Form();
-    if (c.focused >= 0) {
-        (*controls[c.focused])->SetFocus();
-        ASSERT_TRUE(PumpUntil([&] { return (*controls[c.focused])->Focused(); }));
-        target = &Peer(*controls[c.focused]);
-    }
+    QWidget* target = FocusForKeys(c.focused);
     QTest::keyClick(target, c.key, c.modifiers);
     EXPECT_EQ(events.tabs, std::vector<bool>{c.backward});
     EXPECT_EQ(memo->Text(), "");
@@ -1085,6 +1121,16 @@ TEST_F(QtPlatformControlsTest, AButtonsOwnMnemonicActsBeforeTheForm)
     EXPECT_TRUE(events.mnemonics.empty());
 }
 
+TEST_F(QtPlatformControlsTest, ARightClickOnAControlInAPanelAsksForThatControlOnly)
+{
+    ShowAndActivate();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), Peer(inner).mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&Peer(inner), &event);
+    ASSERT_EQ(events.contextMenus.size(), 1u);
+    EXPECT_EQ(events.contextMenus[0].control, inner.get());
+    EXPECT_EQ(events.contextMenus[0].at, (TPointF{8 + 296 + 5, 216 + 36 + 5}));
+}
+
 TEST_F(QtPlatformControlsTest, TabFromANewKindGoesToTheForm)
 {
     ShowAndActivate();
@@ -1098,5 +1144,310 @@ TEST_F(QtPlatformControlsTest, TabFromANewKindGoesToTheForm)
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_FALSE(check->Checked());
 }
+
+MenuEntry Entry(int id, std::string caption, std::string shortCut = {}, std::vector<MenuEntry> items = {})
+{
+    MenuEntry entry;
+    entry.Id = id;
+    entry.Caption = std::move(caption);
+    entry.ShortCutText = std::move(shortCut);
+    entry.Items = std::move(items);
+    return entry;
+}
+
+MenuEntry SeparatorEntry(int id)
+{
+    MenuEntry entry = Entry(id, "");
+    entry.Separator = true;
+    return entry;
+}
+
+MenuEntry Checked(MenuEntry entry)
+{
+    entry.Checked = true;
+    return entry;
+}
+
+MenuEntry Disabled(MenuEntry entry)
+{
+    entry.Enabled = false;
+    return entry;
+}
+
+// A form with a menu bar: File with a shortcut shown, a separator, a check item, a disabled item and
+// a sub-menu; Help beside it.
+const std::vector<MenuEntry> kMenuBar = {
+    Entry(1, "&File", "",
+          {Entry(11, "&Open...", "Ctrl+O"), SeparatorEntry(12), Checked(Entry(13, "Word &wrap")),
+           Disabled(Entry(14, "&Print")), Entry(15, "&Recent", "", {Entry(16, "Notes && plans")})}),
+    Entry(2, "&Help", "", {Entry(21, "&About", "F1")}),
+};
+const std::vector<MenuEntry> kPopup = {Entry(101, "Cu&t", "Ctrl+X"), Disabled(Entry(102, "&Paste"))};
+
+class QtPlatformMenuTest : public QtPlatformTest {
+protected:
+    QtPlatformMenuTest() : menus(CreateNativeMenus(*window)) {}
+
+    FormWidget& Client() const { return static_cast<QtFormWindow&>(*window).Form(); }
+    QList<QMenuBar*> Bars() const { return Form().findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly); }
+    QMenuBar* Bar() const { return Bars().isEmpty() ? nullptr : Bars().front(); }
+    QMenu* File() const { return Bar()->actions().front()->menu(); }
+    static QStringList Texts(const QWidget& menu)
+    {
+        QStringList texts;
+        for (const QAction* action : menu.actions())
+            texts.push_back(action->text());
+        return texts;
+    }
+    // What Qt makes of a right click on the widget under the mouse (QTest's clicks bypass the window).
+    static void RightClick(QWidget& widget, QPoint at)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+        QApplication::sendEvent(&widget, &event);
+    }
+    // Where a point of a peer lies in the client area.
+    QPoint InClient(const QWidget& widget, QPoint point) const { return widget.mapTo(&Client().Client(), point); }
+
+    std::unique_ptr<NativeMenus> menus;
+};
+
+TEST_F(QtPlatformMenuTest, TheBarShowsTheEntriesAndRegistersNoShortcut)
+{
+    menus->SetMenuBar(kMenuBar);
+    QMenuBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isNativeMenuBar());
+    EXPECT_EQ(Texts(*bar), (QStringList{"&File", "&Help"}));
+    struct Row {
+        QString text;
+        bool separator, checkable, checked, enabled, subMenu;
+    };
+    const Row rows[] = {{"&Open...\tCtrl+O", false, false, false, true, false},
+                        {"", true, false, false, true, false},
+                        {"Word &wrap", false, true, true, true, false},
+                        {"&Print", false, false, false, false, false},
+                        {"&Recent", false, false, false, true, true}};
+    const QList<QAction*> actions = File()->actions();
+    ASSERT_EQ(actions.size(), std::ssize(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const QAction& action = *actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(action.text(), row.text) << i;
+        EXPECT_EQ(action.isSeparator(), row.separator) << i;
+        EXPECT_EQ(action.isCheckable(), row.checkable) << i;
+        EXPECT_EQ(action.isChecked(), row.checked) << i;
+        EXPECT_EQ(action.isEnabled(), row.enabled) << i;
+        EXPECT_EQ(action.menu() != nullptr, row.subMenu) << i;
+        EXPECT_TRUE(action.shortcut().isEmpty()) << "the form answers the keys itself: " << i;
+    }
+    EXPECT_EQ(Texts(*actions[4]->menu()), QStringList{"Notes && plans"});
+    EXPECT_EQ(Texts(*bar->actions()[1]->menu()), QStringList{"&About\tF1"});
+}
+
+TEST_F(QtPlatformMenuTest, TheBarSitsAboveTheClientAreaWhichKeepsItsSize)
+{
+    menus->SetMenuBar(kMenuBar);
+    EXPECT_EQ(window->GetClientSize(), (ClientSize{529, 312})) << "hidden";
+    ShowAndActivate();
+    ASSERT_TRUE(Settle());
+    const int barHeight = Bar()->height();
+    EXPECT_GT(barHeight, 0);
+    EXPECT_EQ(Bar()->geometry(), QRect(0, 0, 529, barHeight));
+    EXPECT_EQ(window->GetClientSize(), (ClientSize{529, 312}));
+    EXPECT_EQ(events.lastSizes.Client, (ClientSize{529, 312}));
+    EXPECT_EQ(Form().size(), QSize(529, 312 + barHeight));
+    EXPECT_EQ(Peer(memo).mapTo(&Form(), QPoint(0, 0)), QPoint(8, 40 + barHeight)) << "placed in the client area";
+    EXPECT_EQ(Peer(memo).geometry(), QRect(8, 40, 513, 265));
+
+    window->SetClientSize(400, 200);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(window->GetClientSize(), (ClientSize{400, 200}));
+    EXPECT_EQ(Form().size(), QSize(400, 200 + Bar()->height()));
+}
+
+// Qt's bar keeps to one line and moves what does not fit behind an extension button.
+TEST_F(QtPlatformMenuTest, ABarTooWideForTheWindowTakesItsRoomFromTheWindowNotTheClientArea)
+{
+    std::vector<MenuEntry> many;
+    for (int id = 1; id <= 12; ++id)
+        many.push_back(Entry(id, "&Entry " + std::to_string(id)));
+    menus->SetMenuBar(many);
+    window->SetClientSize(120, 80);
+    ShowAndActivate();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(window->GetClientSize(), (ClientSize{120, 80}));
+    EXPECT_GT(Bar()->height(), 0);
+    EXPECT_EQ(Form().height(), 80 + Bar()->height());
+}
+
+TEST_F(QtPlatformMenuTest, ANewBarReplacesTheOldAndNoneRemovesItKeepingTheClientSize)
+{
+    menus->SetMenuBar(kMenuBar);
+    ShowAndActivate();
+    menus->SetMenuBar(std::vector{Entry(3, "&Edit")});
+    ASSERT_TRUE(PumpUntil([&] { return Bars().size() == 1; }));
+    EXPECT_EQ(Texts(*Bar()), QStringList{"&Edit"});
+    EXPECT_EQ(window->GetClientSize(), (ClientSize{529, 312}));
+
+    menus->SetMenuBar({});
+    ASSERT_TRUE(PumpUntil([&] { return Bars().isEmpty(); }));
+    EXPECT_EQ(window->GetClientSize(), (ClientSize{529, 312}));
+    EXPECT_EQ(Form().size(), QSize(529, 312));
+    EXPECT_EQ(Peer(memo).mapTo(&Form(), QPoint(0, 0)), QPoint(8, 40));
+
+    menus->SetMenuBar(kMenuBar);
+    menus.reset();
+    ASSERT_TRUE(PumpUntil([&] { return Bars().isEmpty(); }));
+    EXPECT_EQ(window->GetClientSize(), (ClientSize{529, 312})) << "the menus gone, the bar goes";
+}
+
+TEST_F(QtPlatformMenuTest, AChoiceIsReportedOnceTheMenuIsDoneAndLeavesTheCheckMarkToTheForm)
+{
+    menus->SetMenuBar(kMenuBar);
+    ShowAndActivate();
+    const QList<QAction*> actions = File()->actions();
+    actions[0]->trigger();
+    EXPECT_TRUE(events.menuItems.empty()) << "not from inside the menu's own handling";
+    ASSERT_TRUE(PumpUntil([&] { return events.menuItems.size() == 1; }));
+    actions[2]->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return events.menuItems.size() == 2; }));
+    EXPECT_EQ(events.menuItems, (std::vector<int>{11, 13}));
+    EXPECT_TRUE(actions[2]->isChecked());
+}
+
+TEST_F(QtPlatformMenuTest, AltAndAMenusLetterOpensItUnlessTheFormTakesItAsAShortcut)
+{
+    menus->SetMenuBar(kMenuBar);
+    ShowAndActivate();
+    for (const bool take : {true, false}) {
+        events.takeShortCuts = take;
+        events.shortCuts.clear();
+        QTest::keyClick(&Form(), Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(events.shortCuts, std::vector<TShortCut>{KeyCode::Alt | 'F'});
+        EXPECT_EQ(QApplication::activePopupWidget(), take ? nullptr : File()) << take;
+        EXPECT_TRUE(events.mnemonics.empty());
+    }
+    File()->close();
+}
+
+TEST_F(QtPlatformMenuTest, APopupOpensAtTheClientPointAndReportsTheChoice)
+{
+    menus->SetMenuBar(kMenuBar);
+    ShowAndActivate();
+    ASSERT_TRUE(Settle());
+    menus->ShowPopup(kPopup, {30, 40});
+    QPointer<QMenu> popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Texts(*popup), (QStringList{"Cu&t\tCtrl+X", "&Paste"}));
+    EXPECT_EQ(popup->pos(), Client().Client().mapToGlobal(QPoint(30, 40)));
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return !events.menuItems.empty() && popup.isNull(); }));
+    EXPECT_EQ(events.menuItems, std::vector<int>{101});
+
+    menus->ShowPopup(kPopup, {30, 40});
+    popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    ASSERT_TRUE(PumpUntil([&] { return popup.isNull(); }));
+    EXPECT_EQ(events.menuItems, std::vector<int>{101}) << "dismissed: no choice";
+}
+
+TEST_F(QtPlatformMenuTest, ARightClickAsksAtTheClientPointAndThePopupReplacesTheControlsOwnMenu)
+{
+    menus->SetMenuBar(kMenuBar);
+    ShowAndActivate();
+    ASSERT_TRUE(Settle());
+    QWidget& viewport = *static_cast<QPlainTextEdit&>(Peer(memo)).viewport();
+    RightClick(viewport, QPoint(20, 30));
+    const QPoint inMemo = InClient(viewport, QPoint(20, 30));
+    ASSERT_EQ(events.contextMenus.size(), 1u);
+    EXPECT_EQ(events.contextMenus[0], (RecordingEvents::ContextMenu{memo.get(), TPointF{float(inMemo.x()), float(inMemo.y())}}));
+    QWidget* ownMenu = QApplication::activePopupWidget();
+    ASSERT_NE(ownMenu, nullptr) << "the form opened none: the control's own menu shows";
+    ownMenu->close();
+
+    events.onContextMenu = [&] { menus->ShowPopup(kPopup, {0, 0}); };
+    RightClick(Peer(edit), QPoint(10, 5));
+    ASSERT_EQ(events.contextMenus.size(), 2u);
+    EXPECT_EQ(events.contextMenus[1], (RecordingEvents::ContextMenu{edit.get(), TPointF{266, 13}}));
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Texts(*popup), (QStringList{"Cu&t\tCtrl+X", "&Paste"}));
+    popup->close();
+}
+
+constexpr TShortCut kShiftF10 = KeyCode::Shift | (KeyCode::F1 + 9);
+
+TEST_F(QtPlatformMenuTest, TheMenuKeyAndShiftF10AskForTheFocusedControlsMenuUnlessShiftF10IsAShortcut)
+{
+    ShowAndActivate();
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return edit->Focused(); }));
+    QTest::keyClick(&Peer(edit), Qt::Key_Menu);
+    QTest::keyClick(&Peer(edit), Qt::Key_F10, Qt::ShiftModifier);
+    const RecordingEvents::ContextMenu fromKey{edit.get(), std::nullopt};
+    EXPECT_EQ(events.contextMenus, (std::vector{fromKey, fromKey}));
+    EXPECT_EQ(events.shortCuts, std::vector<TShortCut>{kShiftF10});
+
+    events.takeShortCuts = true;
+    QTest::keyClick(&Peer(edit), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(events.contextMenus.size(), 2u);
+}
+
+struct ShortCutCase {
+    const char* name;
+    int focused; // -1: none, else 0 memo, 2 edit
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool take;
+    std::vector<TShortCut> reported;
+    std::string editText;
+    std::vector<char32_t> mnemonics;
+};
+
+void PrintTo(const ShortCutCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class QtPlatformShortCutTest : public QtPlatformTest, public testing::WithParamInterface<ShortCutCase> {};
+
+// Each key is reported once, before the focused control sees it, and goes no further when taken.
+TEST_P(QtPlatformShortCutTest, KeysWithCtrlOrAltAndFunctionKeysGoToTheFormFirst)
+{
+    const ShortCutCase& c = GetParam();
+    ShowAndActivate();
+    QWidget* target = FocusForKeys(c.focused);
+    // Set after the focus, which selects the whole text: the caret stands at the end.
+    edit->SetText("one two");
+    events.takeShortCuts = c.take;
+    QTest::keyClick(target, c.key, c.modifiers);
+    EXPECT_EQ(events.shortCuts, c.reported);
+    EXPECT_EQ(edit->Text(), c.editText);
+    EXPECT_EQ(events.mnemonics, c.mnemonics);
+}
+
+constexpr TShortCut kCtrl = KeyCode::Ctrl, kAlt = KeyCode::Alt, kShift = KeyCode::Shift;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QtPlatformShortCutTest,
+    testing::Values(
+        ShortCutCase{"CtrlOInTheEdit", 2, Qt::Key_O, Qt::ControlModifier, true, {kCtrl | 'O'}, "one two", {}},
+        ShortCutCase{"TakenCtrlBackspaceIsDropped", 2, Qt::Key_Backspace, Qt::ControlModifier, true,
+                     {kCtrl | KeyCode::Back}, "one two", {}},
+        ShortCutCase{"CtrlBackspaceNotTakenReachesTheEdit", 2, Qt::Key_Backspace, Qt::ControlModifier, false,
+                     {kCtrl | KeyCode::Back}, "one ", {}},
+        ShortCutCase{"F1NothingFocused", -1, Qt::Key_F1, Qt::NoModifier, true, {KeyCode::F1}, "one two", {}},
+        ShortCutCase{"ShiftF12InTheMemo", 0, Qt::Key_F12, Qt::ShiftModifier, false, {kShift | KeyCode::F12}, "one two", {}},
+        ShortCutCase{"CtrlShiftLetter", 2, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, true,
+                     {kShift | kCtrl | 'Z'}, "one two", {}},
+        ShortCutCase{"CtrlDigit", 2, Qt::Key_1, Qt::ControlModifier, false, {kCtrl | '1'}, "one two", {}},
+        ShortCutCase{"PlainLetterIsNone", 2, Qt::Key_A, Qt::NoModifier, true, {}, "one twoa", {}},
+        ShortCutCase{"ShiftHomeIsNone", 2, Qt::Key_Home, Qt::ShiftModifier, true, {}, "one two", {}},
+        ShortCutCase{"AltLetterNotTakenGoesOnToTheMnemonic", -1, Qt::Key_T, Qt::AltModifier, false, {kAlt | 'T'},
+                     "one two", {U't'}},
+        ShortCutCase{"AltLetterTakenIsNoMnemonic", 2, Qt::Key_T, Qt::AltModifier, true, {kAlt | 'T'}, "one two", {}}),
+    [](const testing::TestParamInfo<ShortCutCase>& row) { return std::string(row.param.name); });
 
 } // namespace

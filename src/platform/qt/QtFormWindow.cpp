@@ -1,6 +1,7 @@
 #include "platform/qt/QtFormWindow.h"
 
 #include "ui/platform/CallbackGuard.h"
+#include "platform/qt/ContextMenuWatch.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtString.h"
@@ -38,14 +39,8 @@ void QtFormWindow::SetClientSize(int width, int height)
 
 void QtFormWindow::ApplySize(int width, int height)
 {
-    // A top-level widget's size is its client area; resizing keeps the top-left corner.
-    if (frame_.Sizeable()) {
-        widget_->setMinimumSize(0, 0);
-        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        widget_->resize(width, height);
-    } else {
-        widget_->setFixedSize(width, height);
-    }
+    // Resizing keeps the top-left corner.
+    widget_->SetClientSize(QSize(width, height), !frame_.Sizeable());
 }
 
 void QtFormWindow::SetFrame(const FormFrame& frame)
@@ -70,7 +65,7 @@ void QtFormWindow::SetFrame(const FormFrame& frame)
     // New flags hide a shown window; it comes back where it was.
     const bool shown = widget_->isVisible();
     widget_->setWindowFlags(flags);
-    ApplySize(widget_->width(), widget_->height());
+    ApplySize(widget_->ClientSize().width(), widget_->ClientSize().height());
     if (shown)
         widget_->show();
 }
@@ -92,7 +87,7 @@ void QtFormWindow::CenterOn(const NativeFormWindow* over)
 
 ClientSize QtFormWindow::GetClientSize() const
 {
-    const QSize size = widget_->size();
+    const QSize size = widget_->ClientSize();
     return {size.width(), size.height()};
 }
 
@@ -145,7 +140,7 @@ float QtFormWindow::Scale() const
 
 std::unique_ptr<NativeControl> QtFormWindow::CreateControl(NativeControlKind kind, NativeControl* container)
 {
-    QWidget* parent = widget_;
+    QWidget* parent = &widget_->Client();
     if (container != nullptr) {
         auto* panel = dynamic_cast<QtControl*>(container);
         if (panel == nullptr || panel->Kind() != NativeControlKind::Panel || panel->Widget() == nullptr
@@ -169,11 +164,18 @@ std::unique_ptr<NativeControl> QtFormWindow::CreateControl(NativeControlKind kin
         QObject::connect(memo, &QPlainTextEdit::textChanged, widget_, changed);
     else if (auto* list = qobject_cast<QListWidget*>(widget))
         QObject::connect(list, &QListWidget::itemSelectionChanged, widget_, changed);
+    // Installed first, so that the form's filter sees a key first and may take it as a shortcut.
+    new ContextMenuWatch(*widget_, *peer, *widget);
     widget->installEventFilter(widget_);
     return control;
 }
 
 QWidget& QtFormWindow::Widget() const noexcept
+{
+    return *widget_;
+}
+
+FormWidget& QtFormWindow::Form() const noexcept
 {
     return *widget_;
 }

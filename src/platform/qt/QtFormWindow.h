@@ -36,9 +36,10 @@ public:
     void CenterOn(const NativeFormWindow* over) override;
 
     QWidget& Widget() const noexcept;
+    FormWidget& Form() const noexcept;
 
 private:
-    // Sizes the widget, fixing the size while the frame does not size.
+    // Sizes the client area, fixing the size while the frame does not size.
     void ApplySize(int width, int height);
 
     FormFrame frame_;

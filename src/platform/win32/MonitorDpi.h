@@ -7,6 +7,6 @@
 // else the system DPI of its device context.
 int MonitorDpiFor(HWND window);
 
-// The outer size for a client area at the given DPI; the frame grows with the DPI where the
-// system offers the per-DPI variant.
-RECT OuterRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi);
+// The outer size for a client area at the given DPI, with a menu bar of one line or none; the frame
+// grows with the DPI where the system offers the per-DPI variant.
+RECT OuterRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu, int dpi);

@@ -6,8 +6,9 @@
 
 class CallbackGuard;
 
-// The GUI thread's message queue. Tab goes to the form, which moves the focus in its own order;
-// Alt and a letter or digit goes to the form as a mnemonic first.
+// The GUI thread's message queue. A key with Ctrl or Alt, or a function key, goes to the form as a
+// shortcut before anything else; Tab goes to the form, which moves the focus in its own order; Alt
+// and a letter or digit goes to the form as a mnemonic before the menu bar's.
 class Win32EventLoop final : public EventLoop {
 public:
     explicit Win32EventLoop(CallbackGuard& guard);
@@ -22,6 +23,9 @@ public:
     void Wake() override;
 
 private:
+    static bool RouteShortCut(const MSG& message);
+    // A right click, the menu key or Shift+F10 on a control.
+    static bool RouteContextMenu(const MSG& message);
     static bool RouteTab(const MSG& message);
     static bool RouteMnemonic(const MSG& message);
     // Enter and Escape for the form's Default and Cancel buttons.

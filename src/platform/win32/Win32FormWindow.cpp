@@ -36,6 +36,8 @@ Win32FormWindow::Win32FormWindow(FormWindowEvents& events, CallbackGuard& guard,
 
 Win32FormWindow::~Win32FormWindow()
 {
+    if (menus_)
+        menus_->WindowGone();
     appWindow_.Forget(*this);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
@@ -137,6 +139,32 @@ bool Win32FormWindow::PressDialogKey(DialogKey key)
     bool taken = false;
     guard_.Run([&] { taken = events_.DialogKeyPressed(key); });
     return taken;
+}
+
+bool Win32FormWindow::PressShortCut(TShortCut key)
+{
+    bool taken = false;
+    guard_.Run([&] { taken = events_.ShortCutPressed(key); });
+    return taken;
+}
+
+bool Win32FormWindow::RequestContextMenu(HWND child, std::optional<POINT> at)
+{
+    Win32Control* control = nullptr;
+    for (HWND window = child; window && window != handle_ && !control; window = GetParent(window))
+        control = ControlOf(window);
+    if (!control)
+        return false;
+    std::optional<TPointF> point;
+    if (at) {
+        POINT inClient = *at;
+        MapWindowPoints(child, handle_, &inClient, 1);
+        const double scale = CurrentScale();
+        point = TPointF{static_cast<float>(inClient.x / scale), static_cast<float>(inClient.y / scale)};
+    }
+    const unsigned before = popupsShown_;
+    guard_.Run([&] { events_.ContextMenuRequested(*control, point); });
+    return popupsShown_ != before;
 }
 
 void Win32FormWindow::RequestClose()

@@ -13,6 +13,19 @@ class Win32AppWindow;
 class Win32Control;
 struct WindowsLook;
 
+// The menus of a form window (created only for a form that has some), which the window asks what a
+// menu's command means.
+class Win32MenuCommands {
+public:
+    // The entry a command of the menu bar or of the last popup stands for.
+    virtual std::optional<int> EntryOf(WORD command) const noexcept = 0;
+    // The window is going, and its menus with it.
+    virtual void WindowGone() noexcept = 0;
+
+protected:
+    ~Win32MenuCommands() = default;
+};
+
 // A form's top-level window: created hidden at the system's default place and size, owned by the
 // application window, clipping its children so that its background never paints over them.
 class Win32FormWindow final : public NativeFormWindow {
@@ -57,6 +70,14 @@ public:
     bool PressMnemonic(wchar_t character);
     // Enter or Escape that the focused control does not use; true when the form pressed a button.
     bool PressDialogKey(DialogKey key);
+    // A key with Ctrl or Alt, or a function key; true when the form took it as a shortcut.
+    bool PressShortCut(TShortCut key);
+    // A right click (at: in the child's client area) or the menu key on a child window; true when
+    // the form opened a popup for it, and the control's own context menu must not follow.
+    bool RequestContextMenu(HWND child, std::optional<POINT> at);
+    void SetMenuCommands(Win32MenuCommands* menus) noexcept { menus_ = menus; }
+    // Counted, so that a request can tell whether the form answered it with a popup.
+    void PopupShown() noexcept { ++popupsShown_; }
     void RequestClose();
     // Tells the form that its controls take the keyboard again, once per activation, and only while
     // this window is the active one, shown and not minimised, and the program is not minimised.
@@ -90,6 +111,7 @@ private:
     void ApplyClientPixels(int width, int height, int dpi);
     void EraseBackground(HDC context);
     void Command(HWND child, WORD notification);
+    void MenuCommand(WORD command);
     // The colours of a label's or a check box's background, which show the form's.
     LRESULT StaticColors(HDC context, HWND child);
     // The open batch of moves for the children of the given window, begun when first needed; null
@@ -120,4 +142,6 @@ private:
     // While the window is modal: the windows it disabled, and the one active before it.
     std::vector<HWND> disabledByModal_;
     HWND activeBeforeModal_ = nullptr;
+    Win32MenuCommands* menus_ = nullptr;
+    unsigned popupsShown_ = 0;
 };

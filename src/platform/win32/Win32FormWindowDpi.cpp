@@ -33,10 +33,11 @@ void Win32FormWindow::ApplyClientPixels(int width, int height, int dpi)
     constexpr UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE));
-    const RECT outer = OuterRectForClient(width, height, style, exStyle, dpi);
+    const RECT outer = OuterRectForClient(width, height, style, exStyle, GetMenu(handle_) != nullptr, dpi);
     SetWindowPos(handle_, nullptr, 0, 0, Width(outer), Height(outer), flags);
     // The frame the system actually draws may not follow the DPI (it does not under every window
-    // manager): the client area that came out says by how much to correct the outer size.
+    // manager), and a menu bar may wrap onto more lines: the client area that came out says by how
+    // much to correct the outer size.
     RECT client{};
     GetClientRect(handle_, &client);
     const int missingWidth = width - Width(client);

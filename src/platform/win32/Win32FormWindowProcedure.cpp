@@ -77,6 +77,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (lParam)
             Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        else if (HIWORD(wParam) == 0)
+            MenuCommand(LOWORD(wParam));
         return 0;
     default:
         return DefWindowProcW(handle_, message, wParam, lParam);
@@ -121,6 +123,12 @@ void Win32FormWindow::Command(HWND child, WORD notification)
         guard_.Run([&] { events_.ControlClicked(*control); });
     if (changed)
         guard_.Run([&] { events_.ControlChanged(*control); });
+}
+
+void Win32FormWindow::MenuCommand(WORD command)
+{
+    if (const std::optional<int> entry = menus_ ? menus_->EntryOf(command) : std::nullopt)
+        guard_.Run([&] { events_.MenuItemChosen(*entry); });
 }
 
 LRESULT Win32FormWindow::StaticColors(HDC context, HWND child)

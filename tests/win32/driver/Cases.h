@@ -30,6 +30,8 @@ void CheckQuitEndsProcess(Checks& checks, const DriverPaths& paths);
 void CheckHighDpiStart(Checks& checks, const DriverPaths& paths);
 void CheckFailedStartup(Checks& checks, const DriverPaths& paths);
 void CheckFailingHandlers(Checks& checks, const DriverPaths& paths);
+// The menu test program beside the throwing demo.
+void CheckMenuBar(Checks& checks, const DriverPaths& paths);
 // The example programs built against the installed SDK (the path is the case's argument).
 void CheckExampleProgram(Checks& checks, const DriverPaths& paths);
 void CheckWordCountProgram(Checks& checks, const DriverPaths& paths);
