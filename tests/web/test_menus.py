@@ -220,6 +220,36 @@ class MenusTest(PageTestCase):
                     .map((s) => { const r = document.querySelector(s).getBoundingClientRect(); return [r.y, r.height]; })""")
                 self.assertEqual(boxes, [[0, 30], [30, 24], [54, client], [54 + 40, client - 40]])
 
+    def test_extreme_bar_is_shown_whole_and_works(self):
+        self.browser.navigate(f"{self.server.address}/index.html?extreme")
+        wait_until(self.browser, "document.querySelectorAll('.anchor-menubar > * > [role=menuitem]').length === 3",
+                   what="the extreme bar")
+        self.browser.evaluate("document.querySelector('input').focus()")
+        # The menu nested 500 deep: Deep's menu and one for each level but the last.
+        self.assertEqual(self.browser.evaluate(
+            "document.querySelectorAll('[role=menu][aria-label=Deep], [role=menu][aria-label^=Level]').length"), 500)
+        self.letter("d", alt=True)
+        for _ in range(20):
+            self.press("ArrowRight")
+        self.assertEqual(len(self.browser.evaluate(OPEN)), 21)
+        self.assertEqual(self.browser.evaluate(FOCUSED), "Level 21")
+        self.press("Escape")
+        self.assertEqual(self.browser.evaluate(FOCUSED), "Level 20")
+        self.press("Escape")
+        self.letter("m", alt=True)
+        self.press("End")
+        self.assertEqual(self.browser.evaluate(FOCUSED), "Entry 1999")
+        self.press("Enter")
+        self.log_until("menu 11999")
+        # Captions that are only marks, and shortcut texts that name no key: shown, none a shortcut.
+        self.letter("o", alt=True)
+        self.assertEqual(self.browser.evaluate(
+            "[...document.querySelectorAll('[role=menu]:not([hidden]) [role^=menuitem]')]"
+            ".map((e) => [e.firstElementChild.textContent, e.lastElementChild.textContent,"
+            " e.getAttribute('aria-keyshortcuts')])"),
+            [["", "Ctrl+", None], ["&", "+", None], ["", "Hyper+X", None], ["a", "Ctrl++", None],
+             ["Last", "Ctrl+Shift+Alt+F12", "Control+Alt+Shift+F12"]])
+
 
 if __name__ == "__main__":
     unittest.main()

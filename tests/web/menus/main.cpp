@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,12 +38,36 @@ MenuEntry SubMenu(std::string caption, std::vector<MenuEntry> items, bool enable
 }
 
 constexpr int kWordWrap = 14;
+constexpr int kDeepest = 500;
+constexpr int kMany = 2000;
+
+// A bar as a description may make one: a menu nested hundreds deep, a menu of thousands of entries,
+// captions that are only marks, shortcut texts that name no key.
+std::vector<MenuEntry> ExtremeBar()
+{
+    MenuEntry deep = Item(100, "&Deep");
+    MenuEntry* level = &deep;
+    for (int depth = 1; depth <= kDeepest; ++depth) {
+        level->Items.push_back(Item(100 + depth, "Level " + std::to_string(depth)));
+        level = &level->Items.back();
+    }
+    std::vector<MenuEntry> many;
+    for (int index = 0; index < kMany; ++index)
+        many.push_back(Item(10000 + index, "Entry " + std::to_string(index)));
+    // Moved, not copied: a copy of the deep menu would take a call a level.
+    std::vector<MenuEntry> bar;
+    bar.push_back(std::move(deep));
+    bar.push_back(SubMenu("&Many", std::move(many)));
+    bar.push_back(SubMenu("&Odd", {Item(200, "&", "Ctrl+"), Item(201, "&&&", "+"), Item(202, "", "Hyper+X"),
+                                   Item(203, "a&", "Ctrl++"), Item(204, "&Last", "Ctrl+Shift+Alt+F12")}));
+    return bar;
+}
 
 class MenuProbe final : public FormWindowEvents {
 public:
     explicit MenuProbe(Platform& platform) : platform_(platform) {}
 
-    void Start()
+    void Start(bool extreme)
     {
         window_ = platform_.CreateFormWindow(*this);
         window_->SetCaption("Menus");
@@ -53,7 +78,10 @@ public:
         edit_ = window_->CreateControl(NativeControlKind::Edit, nullptr);
         edit_->SetBounds({8, 8, 200, 22});
         menus_ = CreateNativeMenus(*window_);
-        ShowBar();
+        if (extreme)
+            menus_->SetMenuBar(ExtremeBar());
+        else
+            ShowBar();
         window_->Show();
     }
 
@@ -138,7 +166,8 @@ int main(int argc, char** argv)
 {
     const std::unique_ptr<Platform> platform = CreatePlatform(argc, argv, {});
     MenuProbe probe(*platform);
-    probe.Start();
+    // The page's query string "extreme" shows the extreme bar.
+    probe.Start(argc > 1 && std::string_view(argv[1]) == "extreme");
     EventLoop& loop = platform->Loop();
     for (;;) {
         switch (loop.PumpOne()) {
