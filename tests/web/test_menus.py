@@ -143,6 +143,23 @@ class MenusTest(PageTestCase):
             "[...document.querySelectorAll('[role=menu]:not([hidden]) [role^=menuitem]')][2].getAttribute('role')"),
             "menuitem")
 
+    def test_a_bar_set_anew_keeps_the_menus_open_where_the_user_is(self):
+        self.letter("f", alt=True)
+        for key in ("ArrowDown", "ArrowDown", "ArrowDown", "ArrowRight", "ArrowDown"):
+            self.press(key)
+        self.assertEqual(self.browser.evaluate(FOCUSED), "2 todo.txt")
+        self.browser.evaluate("window.oldBar = document.querySelector('.anchor-menubar'), true")
+        # The program sets its bar anew on a resize.
+        self.browser.resize_viewport(640, 480)
+        self.log_until("resized 640x426")
+        self.assertFalse(self.browser.evaluate("window.oldBar.isConnected"), "the bar was set anew")
+        self.assertEqual(self.browser.evaluate(OPEN), ["File", "Recent"])
+        self.assertEqual(self.browser.evaluate(FOCUSED), "2 todo.txt")
+        self.press("Escape")
+        self.assertEqual(self.browser.evaluate(FOCUSED), "Recent")
+        self.press("Escape")
+        self.assertEqual(self.browser.evaluate("document.activeElement.tagName"), "INPUT")
+
     def test_clicks_open_and_choose(self):
         def click(selector_text):
             box = self.browser.evaluate(f"""[...document.querySelectorAll('[role^=menuitem]')]

@@ -84,6 +84,8 @@ function createMenus() {
   let current = 0;
   const open = [];
   let focusedBefore = null;
+  // The key that asked for a context menu last, until it is released.
+  let contextKey = '';
 
   const formOf = (node) => ([...page.forms].find(([, form]) => form.root.contains(node)) || [0])[0];
   // The control whose element holds node, 0 for none.
@@ -268,6 +270,24 @@ function createMenus() {
     else
       focus(next);
   }
+  // Where the focus is in the menus of a bar: the index of each entry whose menu is open, then of
+  // the entry focused, each within its menu.
+  const whereIn = (bar) => [...open.map((menu) => menu.previousElementSibling), document.activeElement]
+    .map((item) => itemsOf(containerOf(item)).indexOf(item));
+  // Opens the same menus in a bar and focuses the same entry; false when the bar has them no more.
+  function goTo(bar, indices) {
+    let container = bar;
+    for (const index of indices.slice(0, -1)) {
+      const item = itemsOf(container)[index];
+      if (!item || !subMenuOf(item) || disabled(item))
+        return false;
+      openMenu(item);
+      container = subMenuOf(item);
+    }
+    const focused = itemsOf(container)[indices[indices.length - 1]];
+    focus(focused);
+    return Boolean(focused);
+  }
   const barItemOpen = () => open.length && ids.has(open[0].previousElementSibling) ? open[0].previousElementSibling : null;
 
   function menuKey(event) {
@@ -381,9 +401,17 @@ function createMenus() {
       const control = controlOf(document.activeElement);
       if (control && formOf(document.activeElement) === id) {
         keep(event);
+        contextKey = event.key;
         page.post({kind: EventKind.ContextMenu, form: id, a: control});
       }
     }
+  }, true);
+  // Some systems open the context menu on the key's release: the form has been asked already.
+  addEventListener('keyup', (event) => {
+    if (event.key !== contextKey)
+      return;
+    contextKey = '';
+    keep(event);
   }, true);
 
   // A press on the menus keeps the focus where it is; a press elsewhere closes them.
@@ -451,8 +479,12 @@ function createMenus() {
         pending = [];
         return;
       }
-      if (current === id)
-        leave(true);
+      // A bar set anew while the user is in it (the form updates its entries as it likes) keeps the
+      // menus open and the entry focused where they still are.
+      const inBar = current === id && form.bar && form.bar.contains(document.activeElement);
+      const place = inBar && whereIn(form.bar);
+      if (inBar)
+        closeFrom(0);
       const before = form.barHeight | 0;
       if (form.bar)
         form.bar.remove();
@@ -466,6 +498,8 @@ function createMenus() {
         form.root.insertBefore(form.bar, form.client);
         form.barHeight = barHeight;
       }
+      if (place && !(form.bar && goTo(form.bar, place)))
+        leave(true);
       if (form.shown && form.barHeight !== before)
         page.post({kind: EventKind.Resize, form: id, sizes: page.sizes(id)});
     },

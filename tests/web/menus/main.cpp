@@ -69,6 +69,7 @@ public:
 
     void Start(bool extreme)
     {
+        extreme_ = extreme;
         window_ = platform_.CreateFormWindow(*this);
         window_->SetCaption("Menus");
         window_->SetClientSize(400, 300);
@@ -85,9 +86,12 @@ public:
         window_->Show();
     }
 
+    // The bar is set anew on each resize, as a form that updates its entries sets it at any time.
     void WindowResized(const WindowSizes& sizes) override
     {
         Log("resized " + std::to_string(sizes.Client.Width) + "x" + std::to_string(sizes.Client.Height));
+        if (!extreme_)
+            ShowBar();
     }
     void CloseRequested() override { platform_.Loop().PostQuit(); }
     void TabPressed(bool) override {}
@@ -158,6 +162,7 @@ private:
     std::vector<TShortCut> shown_;
     std::string text_;
     bool wordWrap_ = true;
+    bool extreme_ = false;
 };
 
 } // namespace
