@@ -2,7 +2,8 @@
 into its memo (tests/web/menus): the accessibility tree of the bar and of an open menu, the keys
 that open, move through, close and choose from the menus, the mouse, the shortcuts reported before
 the focused control with the browser's default kept from those the bar shows, the context menu's
-requests by a right click, Shift+F10 and the menu key, and the client element's size under the bar.
+requests by a right click, Shift+F10 and the menu key, and the client element's size under the bar
+(the page holds the form's first layout, which the program takes over and adds its bar to).
 MENUS_WEB_BUILD names the folder of the page."""
 
 import os
@@ -27,7 +28,8 @@ class MenusTest(PageTestCase):
     def setUp(self):
         self.browser.send("Emulation.clearDeviceMetricsOverride")
         self.browser.navigate(f"{self.server.address}/index.html")
-        wait_until(self.browser, f"document.querySelector('.anchor-menubar') && {LOG}.length > 0", what="the menu bar")
+        wait_until(self.browser, f"document.querySelector('.anchor-menubar') && {LOG}.length > 0"
+                   " && !document.querySelector('[data-first-layout]')", what="the menu bar")
         # Whether the browser's default was kept from the last key, seen where a page's script would.
         self.browser.evaluate("addEventListener('keydown', (e) => { window.kept = e.defaultPrevented; }, true)")
         self.browser.evaluate("document.querySelector('input').focus()")
@@ -228,6 +230,10 @@ class MenusTest(PageTestCase):
                 self.assertEqual(self.browser.evaluate("document.activeElement.tagName"), "INPUT")
 
     def test_client_element_keeps_the_size_the_form_is_told(self):
+        # The program took over the first layout, which has no bar, and added its bar to that form.
+        self.assertEqual(self.browser.evaluate(
+            "['.anchor-form', '.anchor-menubar', 'textarea', 'input'].map((s) => document.querySelectorAll(s).length)"),
+            [1, 1, 1, 1])
         for width, height in [(640, 480), (500, 330)]:
             with self.subTest(size=(width, height)):
                 self.browser.resize_viewport(width, height)
