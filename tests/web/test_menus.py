@@ -163,10 +163,13 @@ class MenusTest(PageTestCase):
         self.assertEqual(self.browser.evaluate("document.activeElement.tagName"), "INPUT")
 
     def test_clicks_open_and_choose(self):
-        def click(selector_text):
+        def centre(caption):
             box = self.browser.evaluate(f"""[...document.querySelectorAll('[role^=menuitem]')]
-                .find((e) => e.firstElementChild.textContent === {selector_text!r}).getBoundingClientRect().toJSON()""")
-            self.browser.click(box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
+                .find((e) => e.firstElementChild.textContent === {caption!r}).getBoundingClientRect().toJSON()""")
+            return box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
+
+        def click(caption):
+            self.browser.click(*centre(caption))
 
         click("File")
         self.assertEqual(self.browser.evaluate(OPEN), ["File"])
@@ -176,6 +179,14 @@ class MenusTest(PageTestCase):
         self.log_until("menu 2")
         self.assertEqual(self.browser.evaluate(OPEN), [])
         self.assertEqual(self.browser.evaluate("document.activeElement.tagName"), "INPUT")
+        # The pointer over an entry with a sub-menu opens it, the focus staying on the entry.
+        click("File")
+        x, y = centre("Recent")
+        self.browser.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.assertEqual(self.browser.evaluate(OPEN), ["File", "Recent"])
+        self.assertEqual(self.browser.evaluate(FOCUSED), "Recent")
+        click("2 todo.txt")
+        self.log_until("menu 5")
         click("Edit")
         click("Edit")
         self.assertEqual(self.browser.evaluate(OPEN), [], "a second click closes")

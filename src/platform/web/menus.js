@@ -234,12 +234,14 @@ function createMenus() {
     if (bottom > 0)
       menu.style.top = menu.offsetTop - bottom + 'px';
   }
+  // focusing: which entry of the menu takes the focus, 'first' (also when not given), 'last' or 'none'.
   function show(menu, focusing) {
     menu.hidden = false;
     open.push(menu);
     place(menu);
     const items = itemsOf(menu);
-    focus(focusing === 'last' ? items[items.length - 1] : items[0]);
+    if (focusing !== 'none')
+      focus(focusing === 'last' ? items[items.length - 1] : items[0]);
   }
   // Opens an item's sub-menu, closing the menus open that do not hold the item.
   function openMenu(item, focusing) {
@@ -434,7 +436,7 @@ function createMenus() {
     activate(item);
   });
   // With a menu of the bar open, the pointer moving along the bar opens the menu under it; in a
-  // menu it marks the entry under it.
+  // menu it marks the entry under it and opens its sub-menu, the focus staying on the entry.
   document.addEventListener('mouseover', (event) => {
     const item = event.target.closest('[role^=menuitem]');
     if (!open.length || !ids.has(item) || formOf(item) !== current || document.activeElement === item)
@@ -444,6 +446,8 @@ function createMenus() {
       if (at >= 0) {
         closeFrom(at + 1);
         focus(item);
+        if (subMenuOf(item) && !disabled(item))
+          openMenu(item, 'none');
       }
     } else if (barItemOpen() && subMenuOf(item) && !disabled(item)) {
       openMenu(item);
