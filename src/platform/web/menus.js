@@ -54,9 +54,11 @@ function createMenus() {
   // A letter or a digit is its upper-case character; 0 is no key of ours.
   const keyNamed = (name) => /^[a-z0-9]$/i.test(name) ? name.toUpperCase().charCodeAt(0)
     : keyByName.get(name.toLowerCase()) || 0;
+  // The letter or digit a key's place has on a US keyboard, '' for another key.
+  const placeOf = (event) => (/^(?:Key|Digit)(.)$/.exec(event.code) || ['', ''])[1];
   // The key of a keydown: the character where it is a Latin letter or a digit, else the key's place
   // (so that Ctrl+O is the same key on any layout), else its name.
-  const keyOf = (event) => keyNamed(event.key) || keyNamed((/^(?:Key|Digit)(.)$/.exec(event.code) || ['', ''])[1]);
+  const keyOf = (event) => keyNamed(event.key) || keyNamed(placeOf(event));
   // A keydown as the form's shortcut: a key with Ctrl or Alt, or a function key; 0 for any other.
   function shortCutOf(event) {
     const key = keyOf(event);
@@ -366,8 +368,7 @@ function createMenus() {
     if (marked)
       activate(marked);
   }
-  const mnemonicOf = (event) => [...event.key].length === 1 ? event.key.toLowerCase()
-    : (/^(?:Key|Digit)(.)$/.exec(event.code) || ['', ''])[1].toLowerCase();
+  const mnemonicOf = (event) => ([...event.key].length === 1 ? event.key : placeOf(event)).toLowerCase();
 
   // Before the page's own keys and the focused control: the menus' keys while they have the
   // keyboard, else the form's shortcuts, Alt and a letter the bar marks, F10 and the context menu's keys.
