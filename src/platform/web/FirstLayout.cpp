@@ -9,6 +9,7 @@
 
 #include "platform/web/PageBox.h"
 #include "ui/platform/Mnemonic.h"
+#include "ui/platform/NativeMenus.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformFactory.h"
 
@@ -240,6 +241,14 @@ private:
     bool shown_ = false;
 };
 
+// The first layout has no menu bar: a program's appears when the program runs, and its form then
+// follows the smaller client area as it follows a resize.
+class LayoutMenus final : public NativeMenus {
+public:
+    void SetMenuBar(std::span<const MenuEntry>) override {}
+    void ShowPopup(std::span<const MenuEntry>, TPointF) override {}
+};
+
 class LayoutLoop final : public EventLoop {
 public:
     explicit LayoutLoop(const std::vector<const LayoutWindow*>& windows) : windows_(windows) {}
@@ -320,4 +329,9 @@ private:
 std::unique_ptr<Platform> CreatePlatform(int, char**, std::span<const DataResource> embedded)
 {
     return std::make_unique<LayoutPlatform>(embedded);
+}
+
+std::unique_ptr<NativeMenus> CreateNativeMenus(NativeFormWindow&)
+{
+    return std::make_unique<LayoutMenus>();
 }

@@ -10,15 +10,20 @@ namespace page {
 
 // The page knows these under the same names: the build generates its constants from this
 // enumeration and NativeControlKind.
-enum class EventKind { Resize, Close, Tab, Click, Quit, Change, Activate, Deactivate, Mnemonic, DialogKey };
+enum class EventKind {
+    Resize, Close, Tab, Click, Quit, Change, Activate, Deactivate, Mnemonic, DialogKey, MenuItem, ShortCut, ContextMenu
+};
 
 // What the user or the page did. Resize: Sizes are the page's and the client area's; Tab: A is 1
 // backwards; Click: A is the button's id; Change: A is the id of the control the user edited, toggled
 // or selected in; Activate: the user turned to the form (its element took the focus, or the page got
 // it back); Deactivate: the user turned away from it, and A is the id of its control that had the
 // focus then, or 0; Mnemonic: Alt and a letter or digit that the page left alone, A the character
-// (lower case) as a code point; DialogKey: Enter (A 0) or Escape (A 1) that no control of the form used. The page
-// writes its first seven ints: Kind, Form, A and the four sizes.
+// (lower case) as a code point; DialogKey: Enter (A 0) or Escape (A 1) that no control of the form used;
+// MenuItem: A is the id of the menu entry chosen; ShortCut: A is a key with Ctrl or Alt, or a function
+// key, as a TShortCut; ContextMenu: A is the id of the control, and a right click gives the point in
+// the client area as the first two sizes and 1 as the third, a key none (0). The page writes its
+// first seven ints: Kind, Form, A and the four sizes.
 struct Event {
     EventKind Kind = EventKind::Quit;
     int Form = 0;

@@ -121,6 +121,13 @@ void WebFormWindow::Dispatch(const page::Event& event)
     case page::EventKind::DialogKey:
         events_.DialogKeyPressed(event.A != 0 ? DialogKey::Escape : DialogKey::Enter);
         return;
+    case page::EventKind::MenuItem:
+    case page::EventKind::ShortCut:
+    case page::EventKind::ContextMenu:
+        // Only a program that creates menus links what handles their events.
+        if (DispatchMenuEvent)
+            DispatchMenuEvent(events_, peers_, event);
+        return;
     case page::EventKind::Quit:
         return;
     }

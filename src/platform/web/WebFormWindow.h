@@ -5,6 +5,10 @@
 
 class WebPeers;
 
+// The events of a form's menus, its shortcuts and its context menu requests, defined by the menus'
+// peer: a program that creates no menus links none of it, and has it null.
+[[gnu::weak]] void DispatchMenuEvent(FormWindowEvents& events, const WebPeers& peers, const page::Event& event);
+
 // A form's window: an element that fills the page, a title bar with the caption, and under it the
 // client element that holds the controls. The page's size is the window's: until the first
 // showing the window keeps the size the form asks for, from then on the form follows the page.
@@ -32,6 +36,8 @@ public:
     void SetFrame(const FormFrame&) override {}
     void CenterOn(const NativeFormWindow*) override {}
 
+    // The page's id of the form's element.
+    int Id() const noexcept { return id_; }
     // Hands an event of this window to the form; what the form throws leaves here.
     void Dispatch(const page::Event& event);
 

@@ -48,10 +48,11 @@ function createPage() {
     return [...forms.entries()].filter(([, form]) => form.shown).map(([id]) => id);
   }
 
-  // The window's sizes as the program reads them: the page's (or the host's), then the client area's.
-  function sizes() {
+  // A form's window sizes as the program reads them: the page's (or the host's), then the client
+  // area's, under the title bar and the form's menu bar, if it has one (its height is fixed too).
+  function sizes(id) {
     const [width, height] = host ? [host.clientWidth, host.clientHeight] : [innerWidth, innerHeight];
-    return [width, height, width, Math.max(0, height - titleHeight)];
+    return [width, height, width, Math.max(0, height - titleHeight - (forms.get(id).barHeight | 0))];
   }
 
   function applyBounds() {
@@ -83,7 +84,7 @@ function createPage() {
 
   const resized = () => {
     for (const id of shownForms())
-      post({kind: EventKind.Resize, form: id, sizes: sizes()});
+      post({kind: EventKind.Resize, form: id, sizes: sizes(id)});
   };
   if (host)
     new ResizeObserver(resized).observe(host);
@@ -351,10 +352,9 @@ function createPage() {
       form.root.removeAttribute('data-first-layout');
     }
     firstLayout.splice(0).forEach((root) => root.remove());
-    const formOfElement = (element) => ([...forms].find(([, f]) => f.root.contains(element)) || [0])[0];
     takenOver.forEach(({edited}, element) => {
       if (edited)
-        post({kind: EventKind.Change, form: formOfElement(element), a: idOf(element)});
+        post({kind: EventKind.Change, form: formOf(element), a: idOf(element)});
     });
     takenOver.clear();
     const shown = shownForms();
@@ -362,7 +362,7 @@ function createPage() {
       if (event.kind === EventKind.Tab && shown.length)
         post({kind: EventKind.Tab, form: shown[shown.length - 1], a: event.a});
       else if (event.kind === EventKind.Click && idOf(event.element))
-        post({kind: EventKind.Click, form: formOfElement(event.element), a: idOf(event.element)});
+        post({kind: EventKind.Click, form: formOf(event.element), a: idOf(event.element)});
     }
   }
 
@@ -436,7 +436,7 @@ const pageCalls = {
     (form.blocked || []).forEach((other) => { other.root.inert = true; });
     form.root.classList.add('shown');
     anchorPage.shown(id);
-    HEAP32.set(anchorPage.sizes(), shown >> 2);
+    HEAP32.set(anchorPage.sizes(id), shown >> 2);
   },
   page_hide: function(id) {
     const form = anchorPage.forms.get(id);
