@@ -21,6 +21,11 @@ struct ValueRule {
     std::int64_t Maximum = std::numeric_limits<std::int64_t>::max();
     // Set, Enumeration: the names allowed, compared without regard to case; empty allows any name.
     std::span<const std::string_view> Elements = {};
+    // Text: the string's own form beyond its kind, checked by a function that says what is wrong
+    // with a text ("a text whose 'All files' has no patterns"), or nothing; Shape says in words
+    // what it takes.
+    std::string (*TextProblem)(std::string_view text) = nullptr;
+    std::string_view Shape = {};
 
     // An integer kind within the range.
     static constexpr ValueRule Integer(std::int64_t minimum = std::numeric_limits<std::int64_t>::min(),
@@ -37,6 +42,11 @@ struct ValueRule {
     static constexpr ValueRule Boolean() { return {.Takes = Kind::Boolean}; }
     // Any string kind.
     static constexpr ValueRule Text() { return {.Takes = Kind::Text}; }
+    // A string of the form that shape names and problem checks.
+    static constexpr ValueRule ShapedText(std::string_view shape, std::string (*problem)(std::string_view text))
+    {
+        return {.Takes = Kind::Text, .TextProblem = problem, .Shape = shape};
+    }
     static constexpr ValueRule Set(std::span<const std::string_view> elements = {})
     {
         return {.Takes = Kind::Set, .Elements = elements};
