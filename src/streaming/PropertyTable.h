@@ -9,6 +9,14 @@
 #include <string>
 #include <string_view>
 
+// The form a text property's string takes beyond its kind: what it takes in words ("a filter: ..."),
+// and what is wrong with a string of a string kind ("a text whose filter 2 has no patterns"), empty
+// when nothing is.
+struct TextShape {
+    std::string_view Words;
+    std::string (*Problem)(const StreamValue& text);
+};
+
 // What a property takes as its stored value. The reader checks each value against its property's
 // rule before the setter runs, and formc checks text descriptions against the same rules, so a
 // description that compiles is one the program reads.
@@ -16,16 +24,14 @@ struct ValueRule {
     enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList, Enumeration };
 
     Kind Takes = Kind::Any;
+    // Text: the string's own form beyond its kind, or none. Beside the kind, where it takes no room
+    // of its own in a 32-bit program.
+    const TextShape* Shape = nullptr;
     // Integer: the inclusive range; Single: the least value, when above the default.
     std::int64_t Minimum = std::numeric_limits<std::int64_t>::min();
     std::int64_t Maximum = std::numeric_limits<std::int64_t>::max();
     // Set, Enumeration: the names allowed, compared without regard to case; empty allows any name.
     std::span<const std::string_view> Elements = {};
-    // Text: the string's own form beyond its kind, checked by a function that says what is wrong
-    // with a text ("a text whose 'All files' has no patterns"), or nothing; Shape says in words
-    // what it takes.
-    std::string (*TextProblem)(std::string_view text) = nullptr;
-    std::string_view Shape = {};
 
     // An integer kind within the range.
     static constexpr ValueRule Integer(std::int64_t minimum = std::numeric_limits<std::int64_t>::min(),
@@ -42,11 +48,8 @@ struct ValueRule {
     static constexpr ValueRule Boolean() { return {.Takes = Kind::Boolean}; }
     // Any string kind.
     static constexpr ValueRule Text() { return {.Takes = Kind::Text}; }
-    // A string of the form that shape names and problem checks.
-    static constexpr ValueRule ShapedText(std::string_view shape, std::string (*problem)(std::string_view text))
-    {
-        return {.Takes = Kind::Text, .TextProblem = problem, .Shape = shape};
-    }
+    // A string of the shape's form.
+    static constexpr ValueRule ShapedText(const TextShape& shape) { return {.Takes = Kind::Text, .Shape = &shape}; }
     static constexpr ValueRule Set(std::span<const std::string_view> elements = {})
     {
         return {.Takes = Kind::Set, .Elements = elements};

@@ -12,9 +12,15 @@ TFileDialog& AsDialog(TObject& target) noexcept
     return static_cast<TFileDialog&>(target);
 }
 
+std::string FilterProblem(const StreamValue& text)
+{
+    return FilterText::Problem(text.AsString());
+}
+constexpr TextShape kFilterShape{FilterText::Shape, FilterProblem};
+
 const PropertyEntry kFileDialogProperties[] = {
     {"Title", ValueRule::Text(), [](TObject& o, const StreamValue& v) { AsDialog(o).SetTitle(v.AsString()); }},
-    {"Filter", ValueRule::ShapedText(FilterText::Shape, FilterText::Problem),
+    {"Filter", ValueRule::ShapedText(kFilterShape),
      [](TObject& o, const StreamValue& v) { AsDialog(o).SetFilter(v.AsString()); }},
     {"FilterIndex", ValueRule::Integer(0, std::numeric_limits<std::int32_t>::max()),
      [](TObject& o, const StreamValue& v) { AsDialog(o).SetFilterIndex(static_cast<int>(v.AsInteger())); }},

@@ -48,8 +48,8 @@ std::string DescribeMisfit(const ValueRule& rule, const StreamValue& value)
         return "a set with " + *element;
     if (const StreamValue* element = rule.Takes == ValueRule::Kind::TextList ? rule.NonTextElement(value) : nullptr)
         return "a list with " + DescribeKind(*element);
-    if (rule.Takes == ValueRule::Kind::Text && rule.TextProblem)
-        return rule.TextProblem(value.AsString());
+    if (rule.Takes == ValueRule::Kind::Text && rule.Shape)
+        return rule.Shape->Problem(value);
     return DescribeKind(value);
 }
 
@@ -266,7 +266,7 @@ std::string DescribeRule(const ValueRule& rule)
             return "a finite number within single precision";
         return "a finite number from " + std::to_string(rule.Minimum) + " within single precision";
     case Kind::Boolean: return "True or False";
-    case Kind::Text: return rule.Shape.empty() ? "a string" : std::string(rule.Shape);
+    case Kind::Text: return rule.Shape ? std::string(rule.Shape->Words) : "a string";
     case Kind::Identifier: return "the name of a control of the form that takes the focus";
     case Kind::TextList: return "a list of strings";
     case Kind::Set: return rule.Elements.empty() ? "a set" : "a subset of [" + NameList(rule.Elements) + "]";

@@ -9,6 +9,7 @@
 
 #include "platform/web/PageBox.h"
 #include "ui/platform/Mnemonic.h"
+#include "ui/platform/NativeFileDialog.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformFactory.h"
 
@@ -321,3 +322,12 @@ std::unique_ptr<Platform> CreatePlatform(int, char**, std::span<const DataResour
 {
     return std::make_unique<LayoutPlatform>(embedded);
 }
+
+// A program starts without asking for a file; a dialog shown while starting fails the build as a box does.
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, NativeFormWindow*)
+{
+    std::fprintf(stderr, "The program showed a file dialog while starting: %s\n", request.Title.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
+void OfferSavedFile(const std::string&) {}
