@@ -1,7 +1,9 @@
 #include "ui/FileDialog.h"
 
 #include "streaming/PropertyTable.h"
+#include "ui/Application.h"
 #include "ui/FilterText.h"
+#include "ui/Form.h"
 
 #include <cstdint>
 #include <limits>
@@ -58,3 +60,9 @@ FileDialogRequest TFileDialog::Request() const
     return request;
 }
 
+
+NativeFormWindow* TFileDialog::ActiveFormWindow()
+{
+    TForm* active = Application ? Application->ActiveForm() : nullptr;
+    return active ? &active->Window() : nullptr;
+}

@@ -3,7 +3,9 @@
 #include "runtime/Component.h"
 #include "ui/platform/NativeFileDialog.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 // A modal dialog in which the user picks a file: its properties make the request, Execute shows it.
 // A component of its form, not a control: it has no place on the form.
@@ -28,8 +30,16 @@ class TFileDialog : public TComponent {
     void SetFileName(std::string name) { FFileName = std::move(name); }
 
     // Shows the dialog modal to the active form. True when the user picked a file, whose path is then
-    // FileName; false when the user cancelled, FileName unchanged.
-    bool Execute();
+    // FileName; false when the user cancelled, FileName unchanged. Inline, so that the platform's
+    // dialog is linked from the program's own code, ahead of the platform's library, and only into a
+    // program that shows one.
+    bool Execute()
+    {
+        std::optional<std::string> chosen = RunFileDialog(Request(), ActiveFormWindow());
+        if (chosen)
+            FFileName = std::move(*chosen);
+        return chosen.has_value();
+    }
     // What Execute asks the platform for.
     FileDialogRequest Request() const;
 
@@ -37,6 +47,9 @@ protected:
     TFileDialog(TComponent* Owner, FileDialogRequest::Kind purpose) : TComponent(Owner), FPurpose(purpose) {}
 
 private:
+    // The active form's window, or null.
+    static NativeFormWindow* ActiveFormWindow();
+
     FileDialogRequest::Kind FPurpose;
     std::string FTitle;
     std::string FFilter;
@@ -60,6 +73,6 @@ class TSaveDialog : public TFileDialog {
 
     // Call once the program has written FileName: in the browser, whose files live in the program's
     // memory, the page then offers the file as a download; elsewhere the file is where the user
-    // chose already and this does nothing.
-    void FileSaved() const;
+    // chose already and this does nothing. Inline as Execute is.
+    void FileSaved() const { OfferSavedFile(FileName()); }
 };

@@ -24,7 +24,7 @@ const Case kCases[] = {
     {L"error-startup", CheckFailedStartup}, {L"error-handlers", CheckFailingHandlers},
     {L"example", CheckExampleProgram},    {L"focus-switch", CheckFocusAcrossSwitching},
     {L"wordcount", CheckWordCountProgram}, {L"activation", CheckActivationReports},
-    {L"controls", CheckControlPeers},
+    {L"controls", CheckControlPeers},     {L"file-dialog", CheckFileDialog},
 };
 
 // Reads the other process's windows in true pixels, whatever DPI either side runs at.
