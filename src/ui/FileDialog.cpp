@@ -60,7 +60,6 @@ FileDialogRequest TFileDialog::Request() const
     return request;
 }
 
-
 NativeFormWindow* TFileDialog::ActiveFormWindow()
 {
     TForm* active = Application ? Application->ActiveForm() : nullptr;

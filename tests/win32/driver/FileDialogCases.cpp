@@ -24,6 +24,15 @@ std::wstring WritePickedFile()
     return path;
 }
 
+// The program's dialog windows by their titles, for a failure's line.
+std::string DialogTitles(const RunningApp& app)
+{
+    std::string titles;
+    for (HWND window : app.TopLevelWindows(L"#32770"))
+        titles += (titles.empty() ? "" : ", ") + ToUtf8(WindowText(window)) + (IsWindowVisible(window) ? "" : " (hidden)");
+    return titles.empty() ? "none" : titles;
+}
+
 } // namespace
 
 void CheckFileDialog(Checks& checks, const DriverPaths& paths)
@@ -40,8 +49,11 @@ void CheckFileDialog(Checks& checks, const DriverPaths& paths)
     if (!checks.Expect(probe.FoundControls() && open != nullptr, "the form has its memo, edit and Open button"))
         return;
     PostMessageW(open, BM_CLICK, 0, 0);
-    const HWND dialog = app.WaitForWindow(L"#32770", L"Open a text");
-    if (!checks.Expect(dialog != nullptr, "Open shows the system's dialog with the dialog's title"))
+    // The system's dialog loads the shell's libraries when first shown, which under an emulator of
+    // the processor takes as long as a start.
+    const HWND dialog = app.WaitForWindow(L"#32770", L"Open a text", 2 * kStartTimeoutMs);
+    if (!checks.Expect(dialog != nullptr, "Open shows the system's dialog with the dialog's title (dialogs: " +
+                                              DialogTitles(app) + ")"))
         return;
     checks.Expect(GetWindow(dialog, GW_OWNER) == form, "the dialog is owned by the form");
     checks.Expect(!IsWindowEnabled(form), "the form takes no input while the dialog is up");
