@@ -51,7 +51,7 @@ void CheckFileDialog(Checks& checks, const DriverPaths& paths)
     PostMessageW(open, BM_CLICK, 0, 0);
     // The system's dialog loads the shell's libraries when first shown, which under an emulator of
     // the processor takes as long as a start.
-    const HWND dialog = app.WaitForWindow(L"#32770", L"Open a text", 2 * kStartTimeoutMs);
+    const HWND dialog = app.WaitForWindow(L"#32770", L"Open a text");
     if (!checks.Expect(dialog != nullptr, "Open shows the system's dialog with the dialog's title (dialogs: " +
                                               DialogTitles(app) + ")"))
         return;
