@@ -48,6 +48,8 @@ std::string DescribeMisfit(const ValueRule& rule, const StreamValue& value)
         return "a set with " + *element;
     if (const StreamValue* element = rule.Takes == ValueRule::Kind::TextList ? rule.NonTextElement(value) : nullptr)
         return "a list with " + DescribeKind(*element);
+    if (rule.Takes == ValueRule::Kind::Text && rule.Shape)
+        return rule.Shape->Problem(value);
     return DescribeKind(value);
 }
 
@@ -90,6 +92,7 @@ public:
         names_.ClassPlace = root.Place;
         if (!IsCppName(root.ClassName))
             Report(root.Place, "a C++ class cannot be named " + root.ClassName);
+        root_ = &root;
         CheckProperties(root, *context_.RootBase, root.ClassName);
         CheckChildren(root, context_.RootBase, root.ClassName);
         CheckControlNames();
@@ -111,6 +114,9 @@ private:
                 if (holder && !holder->CanHoldChildren())
                     Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
                                             ", which holds no components");
+                else if (&record != root_ && !IsControlClass(*info))
+                    Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
+                                            "; it belongs to the form, not to a control");
                 CheckProperties(child, *info, info->Name);
             }
             if (!child.Name.empty())
@@ -213,6 +219,7 @@ private:
     };
 
     const CheckContext& context_;
+    const ObjectRecord* root_ = nullptr;
     FormNames names_;
     std::vector<NamedControl> controlNames_;
     std::vector<DescriptionProblem> problems_;
@@ -232,7 +239,7 @@ CheckedDescription ParseDescription(std::string_view text)
 
 CheckContext StandardCheckContext()
 {
-    return {.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
+    return {.Classes = StandardDescriptionClasses(), .RootBase = &TForm::ClassInfoData};
 }
 
 CheckedDescription ParseAndCheck(std::string_view text, const CheckContext& context)
@@ -259,7 +266,7 @@ std::string DescribeRule(const ValueRule& rule)
             return "a finite number within single precision";
         return "a finite number from " + std::to_string(rule.Minimum) + " within single precision";
     case Kind::Boolean: return "True or False";
-    case Kind::Text: return "a string";
+    case Kind::Text: return rule.Shape ? std::string(rule.Shape->Words) : "a string";
     case Kind::Identifier: return "the name of a control of the form that takes the focus";
     case Kind::TextList: return "a list of strings";
     case Kind::Set: return rule.Elements.empty() ? "a set" : "a subset of [" + NameList(rule.Elements) + "]";
