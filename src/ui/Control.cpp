@@ -429,14 +429,6 @@ void TControl::PopupMenuGone(Badge<TPopupMenu>) noexcept
     FPopupMenuName.clear();
 }
 
-PopupMenuLink* TControl::ContextMenu() const noexcept
-{
-    for (const TControl* control = this; control;
-         control = control->FParent ? control->FParent->ContainerControl() : nullptr)
-        if (control->FPopupMenu)
-            return control->FPopupMenu;
-    return nullptr;
-}
 
 void TControl::UpdatePeerBounds()
 {

@@ -159,8 +159,6 @@ class TControl : public TComponent {
     void SetPopupMenuName(std::string_view name) { FPopupMenuName = name; }
     // The menu is being destroyed.
     void PopupMenuGone(Badge<TPopupMenu>) noexcept;
-    // The popup menu of the control or, when it has none, of the nearest panel it is in; null when none.
-    PopupMenuLink* ContextMenu() const noexcept;
 
     // The labels that name this control, kept by TLabel.
     void AddNamingLabel(NamingLabel& label, Badge<TLabel>);

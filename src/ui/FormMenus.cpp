@@ -1,6 +1,8 @@
 #include "ui/FormMenus.h"
 
+#include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/HandledEvent.h"
 #include "ui/MainMenu.h"
 #include "ui/PopupMenu.h"
 #include "ui/ShortCutText.h"
@@ -62,6 +64,38 @@ void FormMenus::ClosePopup() noexcept
     FPopup.clear();
 }
 
+namespace {
+// The popup menu of the control or, when it has none, of the nearest panel it is in; null when none.
+TPopupMenu* ContextMenuOf(const TControl& control)
+{
+    for (const TControl* c = &control; c; c = c->Parent() ? c->Parent()->ContainerControl() : nullptr)
+        if (TPopupMenu* menu = c->PopupMenu())
+            return menu;
+    return nullptr;
+}
+}
+
+bool FormMenus::ShortCutPressed(TShortCut key)
+{
+    const TControl* focused = FForm.FocusedControl();
+    for (TMenu* menu : {static_cast<TMenu*>(FForm.Menu()), static_cast<TMenu*>(focused ? ContextMenuOf(*focused) : nullptr)})
+        if (menu && menu->FindShortCut(key)) {
+            // Taken even when the item's OnClick throws.
+            RunHandled(&FForm, [menu, key] { menu->ClickShortCut(key); });
+            return true;
+        }
+    return false;
+}
+
+void FormMenus::ContextMenuRequested(NativeControl& control, std::optional<TPointF> at)
+{
+    RunHandled(&FForm, [this, &control, at] {
+        TControl* child = FForm.ControlWithPeer(control);
+        if (TPopupMenu* menu = child && child->Reachable() ? ContextMenuOf(*child) : nullptr)
+            menu->PopupFor(*child, at);
+    });
+}
+
 void FormMenus::MenuItemChosen(int id)
 {
     const auto withId = [id](const ShownItem& shown) { return shown.Id == id; };
@@ -73,7 +107,7 @@ void FormMenus::MenuItemChosen(int id)
     // A popup closes with the choice; OnClick may change the menus.
     ClosePopup();
     if (item && item->Reachable() && !item->IsSeparator() && item->Items().empty())
-        item->Click();
+        RunHandled(&FForm, [item] { item->Click(); });
 }
 
 std::vector<MenuEntry> FormMenus::Entries(const TMenuItem& parent, std::vector<ShownItem>& shown)

@@ -35,6 +35,10 @@ public:
 
     // Fires the item behind the entry, if it is still there and reachable.
     void MenuItemChosen(int id) override;
+    // Looks in the form's Menu, then in the context menu of the focused control.
+    bool ShortCutPressed(TShortCut key) override;
+    // Opens the context menu of the control, if it is reachable.
+    void ContextMenuRequested(NativeControl& control, std::optional<TPointF> at) override;
 
 private:
     struct ShownItem {

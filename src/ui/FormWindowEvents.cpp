@@ -4,18 +4,13 @@
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
+#include "ui/HandledEvent.h"
 #include "ui/platform/Mnemonic.h"
 
 template <class Handler>
 void TForm::HandleEvent(Handler&& handler)
 {
-    try {
-        handler();
-    } catch (const Exception&) {
-        if (!Application)
-            throw;
-        Application->HandleException(this);
-    }
+    RunHandled(this, std::forward<Handler>(handler));
 }
 
 void TForm::WindowResized(const WindowSizes& sizes)
@@ -110,35 +105,20 @@ void TForm::ControlChanged(NativeControl& control)
     });
 }
 
+// The menus' own code answers these, and reports what their handlers throw.
 void TForm::MenuItemChosen(int id)
 {
-    HandleEvent([this, id] {
-        if (FMenuEvents)
-            FMenuEvents->MenuItemChosen(id);
-    });
+    if (FMenuEvents)
+        FMenuEvents->MenuItemChosen(id);
 }
 
 bool TForm::ShortCutPressed(TShortCut key)
 {
-    bool taken = false;
-    HandleEvent([this, key, &taken] {
-        // Taken before the item's OnClick runs, which may throw.
-        const TControl* focused = FocusedControl();
-        for (MenuLink* menu : {static_cast<MenuLink*>(FMenu), static_cast<MenuLink*>(focused ? focused->ContextMenu() : nullptr)})
-            if (menu && menu->HasShortCut(key)) {
-                taken = true;
-                menu->PressShortCut(key);
-                return;
-            }
-    });
-    return taken;
+    return FMenuEvents && FMenuEvents->ShortCutPressed(key);
 }
 
 void TForm::ContextMenuRequested(NativeControl& control, std::optional<TPointF> at)
 {
-    HandleEvent([this, &control, at] {
-        TControl* child = ControlWithPeer(control);
-        if (PopupMenuLink* popup = child && child->Reachable() ? child->ContextMenu() : nullptr)
-            popup->PopupFor(*child, at);
-    });
+    if (FMenuEvents)
+        FMenuEvents->ContextMenuRequested(control, at);
 }

@@ -16,8 +16,6 @@ class TMainMenu : public TMenu, public MainMenuLink {
     TForm* Form() const noexcept { return FForm; }
 
     void ShownBy(TForm* form) override;
-    bool HasShortCut(TShortCut key) const override { return FindShortCut(key) != nullptr; }
-    void PressShortCut(TShortCut key) override { ClickShortCut(key); }
 
 protected:
     void Refresh() override;

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class NativeControl;
 class TComponent;
 class TControl;
 class TForm;
@@ -12,43 +13,31 @@ class TForm;
 // How forms, controls and the description reader reach menus: only through these calls, which the
 // menu classes implement, so that a program without menus links none of the menus' code.
 
-// A menu's side that a form or a control asks for its shortcuts.
-class MenuLink {
-public:
-    // Whether a visible, enabled item under visible and enabled parents has key as its shortcut.
-    virtual bool HasShortCut(TShortCut key) const = 0;
-    // That item fires its OnClick.
-    virtual void PressShortCut(TShortCut key) = 0;
-
-protected:
-    MenuLink() = default;
-    ~MenuLink() = default;
-    MenuLink(const MenuLink&) = delete;
-    MenuLink& operator=(const MenuLink&) = delete;
-};
-
 // A main menu as its form sees it.
-class MainMenuLink : public MenuLink {
+class MainMenuLink {
 public:
     // The form shows the menu as its menu bar from now on (form), or no longer (null).
     virtual void ShownBy(TForm* form) = 0;
 
 protected:
+    MainMenuLink() = default;
     ~MainMenuLink() = default;
+    MainMenuLink(const MainMenuLink&) = delete;
+    MainMenuLink& operator=(const MainMenuLink&) = delete;
 };
 
 // A popup menu as the controls that name it see it.
-class PopupMenuLink : public MenuLink {
+class PopupMenuLink {
 public:
-    // Opens the menu for control: at a point of its form's client area, or at the control when the
-    // keyboard asked.
-    virtual void PopupFor(TControl& control, std::optional<TPointF> at) = 0;
     // A control names the menu as its PopupMenu, or stops naming it.
     virtual void AddUser(TControl& control) = 0;
     virtual void RemoveUser(TControl& control) noexcept = 0;
 
 protected:
+    PopupMenuLink() = default;
     ~PopupMenuLink() = default;
+    PopupMenuLink(const PopupMenuLink&) = delete;
+    PopupMenuLink& operator=(const PopupMenuLink&) = delete;
 };
 
 // A component that a description places in a holder that is not a container of controls: a menu
@@ -65,11 +54,13 @@ protected:
     PlacedComponent& operator=(const PlacedComponent&) = delete;
 };
 
-// The menus' answer to the form's window events, which the menu classes give a form when it first
-// shows a menu; the form owns it.
+// The menus' answer to a form's window events, which the menu classes give the form when it first
+// shows a menu or one of its controls names a popup menu; the form owns it and passes the events
+// on. It reports what a handler throws as the form reports its own events' exceptions.
 class FormMenuEvents {
 public:
     virtual ~FormMenuEvents() = default;
-    // An entry of the form's menu bar or of a popup it opened was chosen.
     virtual void MenuItemChosen(int id) = 0;
+    virtual bool ShortCutPressed(TShortCut key) = 0;
+    virtual void ContextMenuRequested(NativeControl& control, std::optional<TPointF> at) = 0;
 };

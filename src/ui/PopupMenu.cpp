@@ -69,6 +69,8 @@ void TPopupMenu::AddUser(TControl& control)
 {
     if (std::find(FUsers.begin(), FUsers.end(), &control) == FUsers.end())
         FUsers.push_back(&control);
+    if (TForm* form = control.Form())
+        FormMenus::Of(*form);
 }
 
 void TPopupMenu::RemoveUser(TControl& control) noexcept

@@ -7,7 +7,8 @@
 class FormMenus;
 
 // A control's context menu: a right click on a control whose PopupMenu names it, or the menu key
-// or Shift+F10 while the control has the focus, opens it.
+// or Shift+F10 while the control has the focus, opens it. A control names it once it is on its
+// form, so that the form answers those events.
 class TPopupMenu : public TMenu, public PopupMenuLink {
     DECLARE_CLASS_INFO(TPopupMenu, TMenu)
 
@@ -21,11 +22,11 @@ class TPopupMenu : public TMenu, public PopupMenuLink {
     // Fires before the menu opens, for the program to set its items.
     TNotifyEvent OnPopup;
 
-    void PopupFor(TControl& control, std::optional<TPointF> at) override;
+    // Opens the menu for control at a point of its form's client area, or at the control when the
+    // keyboard asked.
+    void PopupFor(TControl& control, std::optional<TPointF> at);
     void AddUser(TControl& control) override;
     void RemoveUser(TControl& control) noexcept override;
-    bool HasShortCut(TShortCut key) const override { return FindShortCut(key) != nullptr; }
-    void PressShortCut(TShortCut key) override { ClickShortCut(key); }
 
     // The form showed the menu, or forgot it (closed, or its items changed since it opened).
     void OpenedOn(FormMenus* shown, Badge<FormMenus>) noexcept { FOpenOn = shown; }
