@@ -156,7 +156,7 @@ class TControl : public TComponent {
     void SetPopupMenu(TPopupMenu* menu);
     // The stored name, resolved once the description is read (EReadError when it names no popup menu
     // of the owner).
-    void SetPopupMenuName(std::string_view name) { FPopupMenuName = name; }
+    void SetPopupMenuName(const std::string& name) { FPopupMenuName = name; }
     // The menu is being destroyed.
     void PopupMenuGone(Badge<TPopupMenu>) noexcept;
 

@@ -115,7 +115,7 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     void SetMenu(TMainMenu* menu);
     // The stored name, resolved once the description is read (EReadError when it names no main menu
     // of the form).
-    void SetMenuName(std::string_view name) { FMenuName = name; }
+    void SetMenuName(const std::string& name) { FMenuName = name; }
     // What the menus answer to the window's menu events; null until the form first shows a menu.
     FormMenuEvents* MenuEvents() const noexcept { return FMenuEvents.get(); }
     void SetMenuEvents(std::unique_ptr<FormMenuEvents> events, Badge<FormMenus>) { FMenuEvents = std::move(events); }
