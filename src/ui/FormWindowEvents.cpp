@@ -4,18 +4,13 @@
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
+#include "ui/HandledEvent.h"
 #include "ui/platform/Mnemonic.h"
 
 template <class Handler>
 void TForm::HandleEvent(Handler&& handler)
 {
-    try {
-        handler();
-    } catch (const Exception&) {
-        if (!Application)
-            throw;
-        Application->HandleException(this);
-    }
+    RunHandled(this, std::forward<Handler>(handler));
 }
 
 void TForm::WindowResized(const WindowSizes& sizes)
@@ -108,4 +103,22 @@ void TForm::ControlChanged(NativeControl& control)
         if (TControl* child = ControlWithPeer(control))
             child->UserChanged(Badge<TForm>());
     });
+}
+
+// The menus' own code answers these, and reports what their handlers throw.
+void TForm::MenuItemChosen(int id)
+{
+    if (FMenuEvents)
+        FMenuEvents->MenuItemChosen(id);
+}
+
+bool TForm::ShortCutPressed(TShortCut key)
+{
+    return FMenuEvents && FMenuEvents->ShortCutPressed(key);
+}
+
+void TForm::ContextMenuRequested(NativeControl& control, std::optional<TPointF> at)
+{
+    if (FMenuEvents)
+        FMenuEvents->ContextMenuRequested(control, at);
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-std::span<const TClassInfo* const> StandardComponentClasses()
+std::span<const TClassInfo* const> StandardDialogClasses()
 {
     static const TClassInfo* const kClasses[] = {&TOpenDialog::ClassInfoData, &TSaveDialog::ClassInfoData};
     return kClasses;
@@ -14,8 +14,8 @@ std::span<const TClassInfo* const> StandardComponentClasses()
 std::span<const TClassInfo* const> StandardDescriptionClasses()
 {
     static const std::vector<const TClassInfo*> kClasses = [] {
-        std::vector<const TClassInfo*> classes(StandardControlClasses().begin(), StandardControlClasses().end());
-        classes.insert(classes.end(), StandardComponentClasses().begin(), StandardComponentClasses().end());
+        std::vector<const TClassInfo*> classes(StandardComponentClasses().begin(), StandardComponentClasses().end());
+        classes.insert(classes.end(), StandardDialogClasses().begin(), StandardDialogClasses().end());
         return classes;
     }();
     return kClasses;
