@@ -76,13 +76,13 @@ constexpr std::string_view kCppKeywords[] = {
     "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
 };
 
-// A description's names are identifiers already; C++ also refuses dotted ones and its keywords.
 // Menus and their items follow the menus' own placement rules.
 bool IsMenuClass(const TClassInfo& info)
 {
     return std::ranges::find(StandardMenuClasses(), &info) != StandardMenuClasses().end();
 }
 
+// A description's names are identifiers already; C++ also refuses dotted ones and its keywords.
 bool IsCppName(std::string_view name)
 {
     return name.find('.') == std::string_view::npos &&
