@@ -33,7 +33,7 @@ FOLDERS = {
     "src/platform/web": (["src/ui/platform", "src/runtime"], PLATFORM),
     "src/app": (["src/ui"], PROGRAM),
     "src/app/win32": ([], "the Windows executable's resources"),
-    "tools/formc": (["src/runtime", "src/streaming", "src/ui/Form.h", "src/ui/StandardControls.h", "<unistd.h>"],
+    "tools/formc": (["src/runtime", "src/streaming", "src/ui/Form.h", "src/ui/ShortCutText.h", "src/ui/StandardControls.h", "<unistd.h>"],
                     "formc knows forms by their class information, never a window"),
     "tools/preview": (["tools/formc", "src/runtime", "src/streaming", "src/ui"], PROGRAM),
     "tools/icongen": (["<zlib.h>"], "icongen draws the icon without the library"),

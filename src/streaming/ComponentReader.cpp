@@ -4,6 +4,16 @@
 #include "streaming/ObjectStreamReader.h"
 #include "streaming/PropertyTable.h"
 
+EReadError UnresolvedReference(std::string_view property, std::string_view holder, std::string_view name,
+                               std::string_view what)
+{
+    std::string text;
+    for (std::string_view part : {property, std::string_view(" of "), holder, std::string_view(" names "), name,
+                                  std::string_view(", which is no "), what})
+        text += part;
+    return EReadError(std::move(text));
+}
+
 void ComponentReader::Read(std::span<const std::uint8_t> bytes, TComponent& root, const SetParentHook& setParent)
 {
     Read(ObjectStreamReader::Read(bytes), root, setParent);

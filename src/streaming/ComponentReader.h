@@ -1,12 +1,14 @@
 #pragma once
 
 #include "runtime/Component.h"
+#include "runtime/Exception.h"
 #include "streaming/ObjectRecord.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct PropertyEntry;
@@ -32,6 +34,11 @@ using SetParentHook = std::function<void(TComponent& child, TComponent& parent)>
 // On any failure, the components created so far are freed (which unbinds their fields), root
 // gets its former name back and the exception propagates; root itself is left in the loading
 // state with whatever properties it already took, so callers discard it.
+// The error for a stored reference, once the description is read, that names no component of the
+// kind the property takes: "<property> of <holder> names <name>, which is no <what>".
+EReadError UnresolvedReference(std::string_view property, std::string_view holder, std::string_view name,
+                               std::string_view what);
+
 class ComponentReader {
 public:
     static void Read(std::span<const std::uint8_t> bytes, TComponent& root, const SetParentHook& setParent = {});

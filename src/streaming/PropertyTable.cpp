@@ -11,7 +11,8 @@ bool ValueRule::AdmitsKind(TValueType kind) const noexcept
     case Kind::Number:
     case Kind::Single: return IsIntegerKind(kind) || IsFloatKind(kind);
     case Kind::Boolean: return kind == TValueType::vaTrue || kind == TValueType::vaFalse;
-    case Kind::Text: return IsStringKind(kind);
+    case Kind::Text:
+    case Kind::ShortCut: return IsStringKind(kind);
     case Kind::Set: return kind == TValueType::vaSet;
     case Kind::Identifier:
     case Kind::Enumeration: return kind == TValueType::vaIdent;

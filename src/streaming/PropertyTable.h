@@ -13,13 +13,20 @@
 // rule before the setter runs, and formc checks text descriptions against the same rules, so a
 // description that compiles is one the program reads.
 struct ValueRule {
-    enum class Kind : std::uint8_t { Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList, Enumeration };
+    enum class Kind : std::uint8_t {
+        Any, Integer, Number, Single, Boolean, Text, Set, Identifier, TextList, Enumeration,
+        // A string that names a key with its modifiers ("Ctrl+O"); the setter reads the text, and
+        // formc checks it with the same reader.
+        ShortCut
+    };
 
     Kind Takes = Kind::Any;
     // Integer: the inclusive range; Single: the least value, when above the default.
     std::int64_t Minimum = std::numeric_limits<std::int64_t>::min();
     std::int64_t Maximum = std::numeric_limits<std::int64_t>::max();
     // Set, Enumeration: the names allowed, compared without regard to case; empty allows any name.
+    // Identifier: the class, first name alone, that the named component is or derives from; empty
+    // for a control that takes the focus.
     std::span<const std::string_view> Elements = {};
 
     // An integer kind within the range.
@@ -43,6 +50,13 @@ struct ValueRule {
     }
     // An identifier: the name of another component of the description.
     static constexpr ValueRule Identifier() { return {.Takes = Kind::Identifier}; }
+    // The name of another component of the description, of the class named in classNames[0] or of one
+    // derived from it.
+    static constexpr ValueRule ComponentOf(std::span<const std::string_view> classNames)
+    {
+        return {.Takes = Kind::Identifier, .Elements = classNames};
+    }
+    static constexpr ValueRule ShortCut() { return {.Takes = Kind::ShortCut}; }
     // An identifier that names one of the enumeration's values.
     static constexpr ValueRule Enumeration(std::span<const std::string_view> values)
     {

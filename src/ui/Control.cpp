@@ -2,10 +2,12 @@
 
 #include "runtime/Exception.h"
 #include "runtime/ScopedValue.h"
+#include "streaming/ComponentReader.h"
 #include "streaming/PropertyTable.h"
 #include "ui/AnchorLayout.h"
 #include "ui/Container.h"
 #include "ui/NamingLabel.h"
+#include "ui/PopupMenu.h"
 #include "ui/StandardControls.h"
 #include "ui/platform/NativeFormWindow.h"
 
@@ -22,6 +24,7 @@ TControl& AsControl(TObject& target) noexcept
 }
 
 constexpr int kTabOrderLimit = 1 << 20;
+constexpr std::string_view kPopupMenuClass[] = {TPopupMenu::ClassNameText};
 
 // Element names of a stored anchor set, in kind order.
 constexpr std::string_view kAnchorNames[] = {"akLeft", "akTop", "akRight", "akBottom"};
@@ -108,6 +111,8 @@ const PropertyEntry kControlProperties[] = {
     {ControlProperty::PaddingTop, kSide, kSetPadding<&TBounds::Top>},
     {ControlProperty::PaddingRight, kSide, kSetPadding<&TBounds::Right>},
     {ControlProperty::PaddingBottom, kSide, kSetPadding<&TBounds::Bottom>},
+    {ControlProperty::PopupMenu, ValueRule::ComponentOf(kPopupMenuClass),
+     [](TObject& o, const StreamValue& v) { AsControl(o).SetPopupMenuName(v.AsIdent()); }},
 };
 const PropertyTable kControlPropertyTable{kControlProperties};
 }
@@ -122,6 +127,8 @@ TControl::~TControl()
     SetParent(nullptr);
     while (!FNamingLabels.empty())
         FNamingLabels.back()->FocusControlGone(*this, Badge<TControl>());
+    if (FPopupMenu)
+        FPopupMenu->RemoveUser(*this);
 }
 
 void TControl::SetPlatformDefault(bool value)
@@ -399,6 +406,7 @@ void TControl::Loaded()
     // The peer was placed while the description was read, before it knew the edges it keeps.
     UpdatePeerAnchors();
     UpdatePeerBounds();
+    ResolvePopupMenuName();
 }
 
 // Told only when the edges change, each time followed by the bounds: a layout pass moves without
@@ -407,6 +415,42 @@ void TControl::UpdatePeerAnchors()
 {
     if (FPeer)
         FPeer->SetAnchors(FAlign == TAlignLayout::None ? FAnchors : AlignLayout::KeptEdges(FAlign));
+}
+
+// The control reaches its menu through the link alone, which keeps the menus' code out of programs
+// without menus.
+void TControl::SetPopupMenuLink(PopupMenuLink* link)
+{
+    if (link == FPopupMenu)
+        return;
+    if (FPopupMenu)
+        FPopupMenu->RemoveUser(*this);
+    FPopupMenu = link;
+    if (FPopupMenu)
+        FPopupMenu->AddUser(*this);
+}
+
+void TControl::ResolvePopupMenuName()
+{
+    auto* menu = dynamic_cast<PopupMenuLink*>(Owner() ? Owner()->FindComponent(FPopupMenuName) : nullptr);
+    if (!menu && !FPopupMenuName.empty())
+        throw UnresolvedReference(ControlProperty::PopupMenu, Name(), FPopupMenuName, "popup menu");
+    SetPopupMenuLink(menu);
+}
+
+void TControl::PopupMenuGone(Badge<TPopupMenu>) noexcept
+{
+    FPopupMenu = nullptr;
+    FPopupMenuName.clear();
+}
+
+PopupMenuLink* TControl::ContextMenu() const noexcept
+{
+    for (const TControl* control = this; control;
+         control = control->FParent ? control->FParent->ContainerControl() : nullptr)
+        if (control->FPopupMenu)
+            return control->FPopupMenu;
+    return nullptr;
 }
 
 void TControl::UpdatePeerBounds()

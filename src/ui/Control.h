@@ -4,6 +4,7 @@
 #include "ui/AlignLayout.h"
 #include "ui/Badge.h"
 #include "ui/Container.h"
+#include "ui/MenuLinks.h"
 #include "ui/platform/Anchors.h"
 #include "ui/platform/Geometry.h"
 #include "ui/platform/NativeControl.h"
@@ -16,6 +17,7 @@
 class NamingLabel;
 class TForm;
 class TLabel;
+class TPopupMenu;
 
 // The names a control's stored properties go by in a description: its property table is written
 // with them, and tools that write descriptions use them.
@@ -40,6 +42,7 @@ inline constexpr std::string_view PaddingLeft = "Padding.Left";
 inline constexpr std::string_view PaddingTop = "Padding.Top";
 inline constexpr std::string_view PaddingRight = "Padding.Right";
 inline constexpr std::string_view PaddingBottom = "Padding.Bottom";
+inline constexpr std::string_view PopupMenu = "PopupMenu";
 }
 
 // The names of TAlignLayout's values in a description, in the enumeration's order.
@@ -147,6 +150,18 @@ class TControl : public TComponent {
 
     void Loaded() override;
 
+    // The menu a right click or the menu key opens on the control; null for none. Both are defined
+    // with the menus, so that only a program that calls them links their code.
+    TPopupMenu* PopupMenu() const noexcept;
+    void SetPopupMenu(TPopupMenu* menu);
+    // The stored name, resolved once the description is read (EReadError when it names no popup menu
+    // of the owner).
+    void SetPopupMenuName(std::string_view name) { FPopupMenuName = name; }
+    // The menu is being destroyed.
+    void PopupMenuGone(Badge<TPopupMenu>) noexcept;
+    // The popup menu of the control or, when it has none, of the nearest panel it is in; null when none.
+    PopupMenuLink* ContextMenu() const noexcept;
+
     // The labels that name this control, kept by TLabel.
     void AddNamingLabel(NamingLabel& label, Badge<TLabel>);
     void RemoveNamingLabel(NamingLabel& label, Badge<TLabel>) noexcept;
@@ -174,6 +189,8 @@ private:
     // Records the quantities the layout starts from; fromAnchorsAssignment also records the parent's size.
     void CaptureAnchorRules(bool fromAnchorsAssignment);
     void UpdateAnchoredPlace() noexcept;
+    void ResolvePopupMenuName();
+    void SetPopupMenuLink(PopupMenuLink* link);
     // Docked or anchored other than {akLeft, akTop}: the parent's pass moves the control.
     bool PlacedByParent() const noexcept { return FAlign != TAlignLayout::None || FAnchors != TAnchors::Default(); }
     void RequestLayoutIfPlacedByParent();
@@ -204,5 +221,7 @@ private:
     TContainer* FParent = nullptr;
     TContainer* FContainer = nullptr;
     std::vector<NamingLabel*> FNamingLabels;
+    PopupMenuLink* FPopupMenu = nullptr;
+    std::string FPopupMenuName;
     std::unique_ptr<NativeControl> FPeer;
 };

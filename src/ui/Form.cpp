@@ -33,6 +33,8 @@ TForm::~TForm()
     // The controls' peers live in the window, so the controls go first.
     DestroyComponents();
     ReleaseChildren();
+    // A menu of another owner stays, without this form.
+    SetMenuLink(nullptr);
 }
 
 void TForm::AfterConstruction()
@@ -80,6 +82,19 @@ void TForm::SetFormStyle(TFormStyle value)
 {
     FFrame.FormStyle = value;
     FWindow->SetFrame(FFrame);
+}
+
+// The form reaches its menu through the link alone, which keeps the menus' code out of programs
+// without menus.
+void TForm::SetMenuLink(MainMenuLink* link)
+{
+    if (link == FMenu)
+        return;
+    MainMenuLink* previous = std::exchange(FMenu, link);
+    if (previous)
+        previous->ShownBy(nullptr);
+    if (link)
+        link->ShownBy(this);
 }
 
 void TForm::Show()

@@ -4,6 +4,7 @@
 #include "ui/Badge.h"
 #include "ui/CloseAction.h"
 #include "ui/Container.h"
+#include "ui/MenuLinks.h"
 #include "ui/ModalResult.h"
 #include "ui/platform/NativeFormWindow.h"
 
@@ -14,9 +15,11 @@
 #include <string_view>
 #include <vector>
 
+class FormMenus;
 class Platform;
 class TButton;
 class TControl;
+class TMainMenu;
 class TPanel;
 
 // The names a form's stored properties go by in a description: its property table is written with
@@ -32,6 +35,7 @@ inline constexpr std::string_view BorderIcons = "BorderIcons";
 inline constexpr std::string_view Position = "Position";
 inline constexpr std::string_view FormStyle = "FormStyle";
 inline constexpr std::string_view ActiveControl = "ActiveControl";
+inline constexpr std::string_view Menu = "Menu";
 }
 
 // Where a form's window is first shown. Default and DefaultPosOnly: where the window system places
@@ -104,6 +108,18 @@ class TForm : public TComponent, public TContainer, private FormWindowEvents {
     void SetActiveControlName(std::string name);
     void Loaded() override;
 
+    // The menu bar: the form shows the menu's visible items above its client area, and its shortcuts
+    // work while the form is active. Null shows none; a menu shown by another form leaves that one.
+    // Both are defined with the menus, so that only a program that calls them links their code.
+    TMainMenu* Menu() const noexcept;
+    void SetMenu(TMainMenu* menu);
+    // The stored name, resolved once the description is read (EReadError when it names no main menu
+    // of the form).
+    void SetMenuName(std::string_view name) { FMenuName = name; }
+    // What the menus answer to the window's menu events; null until the form first shows a menu.
+    FormMenuEvents* MenuEvents() const noexcept { return FMenuEvents.get(); }
+    void SetMenuEvents(std::unique_ptr<FormMenuEvents> events, Badge<FormMenus>) { FMenuEvents = std::move(events); }
+
     void Show();
     bool Visible() const { return FWindow->Visible(); }
     // Shows the form modally: the application's other forms take no input while the application's
@@ -169,6 +185,9 @@ private:
     void ControlChanged(NativeControl& control) override;
     bool MnemonicPressed(char32_t key) override;
     bool DialogKeyPressed(DialogKey key) override;
+    void MenuItemChosen(int id) override;
+    bool ShortCutPressed(TShortCut key) override;
+    void ContextMenuRequested(NativeControl& control, std::optional<TPointF> at) override;
 
     // What showing does once the window is shown: the form becomes the active one, the first
     // showing runs a layout pass.
@@ -183,6 +202,8 @@ private:
     // The other form whose window Position centres on; null for the screen.
     const TForm* CenteringForm() const;
     void ResolveActiveControlName();
+    void ResolveMenuName();
+    void SetMenuLink(MainMenuLink* link);
     // Gives the active control the focus; the window system keeps it from a window not active.
     void FocusActiveControl();
     WindowSizes CurrentSizes() const;
@@ -194,6 +215,10 @@ private:
     void HandleEvent(Handler&& handler);
 
     std::unique_ptr<NativeFormWindow> FWindow;
+    // After the window, so that the menus go before the window they are in.
+    std::unique_ptr<FormMenuEvents> FMenuEvents;
+    MainMenuLink* FMenu = nullptr;
+    std::string FMenuName;
     std::string FCaption;
     int FLeft = 0;
     int FTop = 0;

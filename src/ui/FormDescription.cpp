@@ -4,6 +4,7 @@
 #include "streaming/ComponentReader.h"
 #include "streaming/PropertyTable.h"
 #include "ui/Control.h"
+#include "ui/MainMenu.h"
 #include "ui/platform/Platform.h"
 
 #include <iterator>
@@ -33,6 +34,7 @@ constexpr std::string_view kBorderIconNames[] = {"biSystemMenu", "biMinimize", "
 constexpr std::string_view kFormStyleNames[] = {"Normal", "StayOnTop"};
 constexpr std::string_view kPositionNames[] = {"Default", "DefaultPosOnly", "ScreenCenter", "MainFormCenter",
                                                "OwnerFormCenter"};
+constexpr std::string_view kMenuClass[] = {TMainMenu::ClassNameText};
 static_assert(std::size(kBorderStyleNames) == static_cast<std::size_t>(TFormBorderStyle::Dialog) + 1);
 static_assert(std::size(kBorderIconNames) == biHelp + 1);
 static_assert(std::size(kFormStyleNames) == static_cast<std::size_t>(TFormStyle::StayOnTop) + 1);
@@ -87,6 +89,8 @@ const PropertyEntry kFormProperties[] = {
      [](TObject& o, const StreamValue& v) { AsForm(o).SetFormStyle(StoredEnum<TFormStyle>(kFormStyleRule, v)); }},
     {FormProperty::ActiveControl, ValueRule::Identifier(),
      [](TObject& o, const StreamValue& v) { AsForm(o).SetActiveControlName(v.AsIdent()); }},
+    {FormProperty::Menu, ValueRule::ComponentOf(kMenuClass),
+     [](TObject& o, const StreamValue& v) { AsForm(o).SetMenuName(v.AsIdent()); }},
     {.Name = "OnCreate", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnCreate = std::move(e); }},
     {.Name = "OnResize", .SetEvent = [](TObject& o, TNotifyEvent e) { AsForm(o).OnResize = std::move(e); }},
 };
@@ -108,6 +112,10 @@ void TForm::ReadStoredDescription()
 void TForm::ReadDescription(std::span<const std::uint8_t> bytes)
 {
     ComponentReader::Read(bytes, *this, [](TComponent& child, TComponent& parent) {
+        if (auto* placed = dynamic_cast<PlacedComponent*>(&child)) {
+            placed->PlaceIn(parent);
+            return;
+        }
         auto* control = dynamic_cast<TControl*>(&child);
         auto* container = dynamic_cast<TContainer*>(&parent);
         if (!control || !container || !parent.ClassInfo().CanHoldChildren())
@@ -115,4 +123,13 @@ void TForm::ReadDescription(std::span<const std::uint8_t> bytes)
                              std::string(parent.ClassName()));
         control->SetParent(container);
     });
+}
+
+void TForm::ResolveMenuName()
+{
+    // Through the link, not the class, so that a form without menus links none of their code.
+    auto* menu = dynamic_cast<MainMenuLink*>(FindComponent(FMenuName));
+    if (!menu && !FMenuName.empty())
+        throw UnresolvedReference(FormProperty::Menu, Name(), FMenuName, "main menu of the form");
+    SetMenuLink(menu);
 }

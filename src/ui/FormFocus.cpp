@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "runtime/Exception.h"
+#include "streaming/ComponentReader.h"
 #include "ui/Control.h"
 #include "ui/Label.h"
 
@@ -74,6 +75,7 @@ void TForm::Loaded()
 {
     TComponent::Loaded();
     ResolveActiveControlName();
+    ResolveMenuName();
 }
 
 void TForm::ResolveActiveControlName()
@@ -84,8 +86,8 @@ void TForm::ResolveActiveControlName()
     }
     auto* control = dynamic_cast<TControl*>(FindComponent(FActiveControlName));
     if (!control || control->Form() != this || !control->TakesFocus())
-        throw EReadError("ActiveControl of " + Name() + " names " + FActiveControlName +
-                         ", which is no control of the form that takes the focus");
+        throw UnresolvedReference(FormProperty::ActiveControl, Name(), FActiveControlName,
+                                  "control of the form that takes the focus");
     SetActiveControl(control);
 }
 

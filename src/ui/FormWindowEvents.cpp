@@ -109,3 +109,36 @@ void TForm::ControlChanged(NativeControl& control)
             child->UserChanged(Badge<TForm>());
     });
 }
+
+void TForm::MenuItemChosen(int id)
+{
+    HandleEvent([this, id] {
+        if (FMenuEvents)
+            FMenuEvents->MenuItemChosen(id);
+    });
+}
+
+bool TForm::ShortCutPressed(TShortCut key)
+{
+    bool taken = false;
+    HandleEvent([this, key, &taken] {
+        // Taken before the item's OnClick runs, which may throw.
+        const TControl* focused = FocusedControl();
+        for (MenuLink* menu : {static_cast<MenuLink*>(FMenu), static_cast<MenuLink*>(focused ? focused->ContextMenu() : nullptr)})
+            if (menu && menu->HasShortCut(key)) {
+                taken = true;
+                menu->PressShortCut(key);
+                return;
+            }
+    });
+    return taken;
+}
+
+void TForm::ContextMenuRequested(NativeControl& control, std::optional<TPointF> at)
+{
+    HandleEvent([this, &control, at] {
+        TControl* child = ControlWithPeer(control);
+        if (PopupMenuLink* popup = child && child->Reachable() ? child->ContextMenu() : nullptr)
+            popup->PopupFor(*child, at);
+    });
+}

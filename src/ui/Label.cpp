@@ -1,6 +1,7 @@
 #include "ui/Label.h"
 
 #include "runtime/Exception.h"
+#include "streaming/ComponentReader.h"
 #include "streaming/PropertyTable.h"
 #include "ui/platform/Mnemonic.h"
 
@@ -64,8 +65,7 @@ void TLabel::ResolveFocusControlName()
     TComponent* found = Owner() ? Owner()->FindComponent(FFocusControlName) : nullptr;
     auto* control = dynamic_cast<TControl*>(found);
     if (!control || control == this || !control->TakesFocus())
-        throw EReadError("FocusControl of " + Name() + " names " + FFocusControlName +
-                         ", which is no control that takes the focus");
+        throw UnresolvedReference("FocusControl", Name(), FFocusControlName, "control that takes the focus");
     SetFocusControl(control);
 }
 

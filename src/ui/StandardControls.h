@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 struct TClassInfo;
 
@@ -10,3 +12,16 @@ std::span<const TClassInfo* const> StandardControlClasses();
 void RegisterStandardControls();
 // Whether controls of the class can hold the keyboard focus: not labels and panels.
 bool ControlClassTakesFocus(const TClassInfo& info) noexcept;
+
+// The library's menu classes: TMainMenu, TPopupMenu, TMenuItem. The application registers only the
+// controls, so that a program without menus links none of the menus' code; a menu registers these
+// when it is made.
+std::span<const TClassInfo* const> StandardMenuClasses();
+void RegisterMenuClasses();
+// The controls, then the menu classes: every class a description may name.
+std::span<const TClassInfo* const> StandardComponentClasses();
+// Why a description cannot place a component of class child in one of class holder (holderName, as
+// the description spells it) by the menus' rules: a menu goes in the form, a menu item in a menu or
+// in another item, and a menu or an item holds nothing but items. Empty when the rules allow it or
+// concern neither class.
+std::string MenuPlacementProblem(const TClassInfo& child, const TClassInfo& holder, std::string_view holderName);

@@ -242,7 +242,7 @@ TEST(FormDesign, PropertiesAreTheClassTablesWithTheWrittenValues)
                                                "Touch.InteractiveGestures", "Align", "Visible", "Enabled",
                                                "Margins.Left", "Margins.Top", "Margins.Right", "Margins.Bottom",
                                                "Padding.Left", "Padding.Top", "Padding.Right", "Padding.Bottom",
-                                               "FocusControl"}));
+                                               "PopupMenu", "FocusControl"}));
     EXPECT_EQ(label[0], (DesignedProperty{"Position.X", "8", true, false, Kind::Single,
                                           "a finite number within single precision", {}}));
     EXPECT_EQ(label[2], (DesignedProperty{"Size.Width", "", false, false, Kind::Single,
@@ -567,7 +567,7 @@ TEST(FormDesign, AddNamesTheControlAfterItsClassWithTheSmallestUnusedNumber)
         {"TEdit", "box", "Edit1", ""},         {"TPanel", "", "Panel1", ""},      {"TButton", "Box", "Button3", ""},
         {"TButton", "OkButton", "", "TButton cannot be placed in TButton, which holds no components"},
         {"TForm", "", "", "unknown class TForm; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, "
-                          "TListBox, TPanel"},
+                          "TListBox, TPanel, TMainMenu, TPopupMenu, TMenuItem"},
         {"TButton", "Nobody", "", "no component is named Nobody"},
     };
     for (const Row& row : rows) {
@@ -601,6 +601,45 @@ TEST(FormDesign, AddNamesTheControlAfterItsClassWithTheSmallestUnusedNumber)
     EXPECT_EQ(ValueOf(design, "Edit1", "Text"), "(unwritten)");
     EXPECT_EQ(ComponentOf(components, "Edit1").TabOrder, 3);
     EXPECT_TRUE(ComponentOf(components, "Panel1").HoldsControls);
+}
+
+// Menus have no place on the form: they are added to it, their items edited as text, and the bar
+// the form's Menu names shown by its captions.
+TEST(FormDesign, MenusAreAddedWithoutBoundsAndTheirItemsEditedAsText)
+{
+    FormDesign design = Opened(kLayoutForm);
+    std::string added;
+    ASSERT_EQ(design.Add("TMainMenu", "", {16, 24}, added), "");
+    EXPECT_EQ(added, "MainMenu1");
+    EXPECT_EQ(design.Add("TPopupMenu", "Box", {}, added), "TPopupMenu cannot be placed in TPanel; a menu goes in the form");
+    EXPECT_EQ(design.Add("TMenuItem", "", {}, added),
+              "TMenuItem cannot be placed in TLayout; a menu item goes in a menu or in another menu item");
+
+    EXPECT_EQ(design.MenuText("MainMenu1"), "object MainMenu1: TMainMenu\nend\n");
+    const std::string items = "object MainMenu1: TMainMenu\n"
+                              "  object FileItem: TMenuItem\n    Caption = '&File'\n  end\n"
+                              "  object HiddenItem: TMenuItem\n    Caption = '&Debug'\n    Visible = False\n  end\n"
+                              "  object HelpItem: TMenuItem\n    Caption = '&Help'\n  end\n"
+                              "end\n";
+    ASSERT_EQ(design.SetMenuText("MainMenu1", items), "");
+    EXPECT_EQ(design.MenuText("MainMenu1"), items);
+    EXPECT_TRUE(design.MenuBar().empty());
+    ASSERT_EQ(design.SetProperty("Layout", "Menu", "MainMenu1"), "");
+    EXPECT_EQ(design.MenuBar(), (std::vector<std::string>{"&File", "&Help"}));
+
+    const std::string before = design.Save();
+    EXPECT_EQ(design.SetMenuText("MainMenu1", "object MainMenu1: TMainMenu\n  object X: TMenuItem\n"
+                                              "    ShortCut = 'Ctrl+Nope'\n  end\nend\n"),
+              "'Ctrl+Nope' is no shortcut: Nope is no key (A to Z, 0 to 9, F1 to F12, Ins, Del, Home, End, PgUp, "
+              "PgDn, Left, Up, Right, Down, Enter, Esc, Tab, Space, BkSp)");
+    EXPECT_EQ(design.SetMenuText("MainMenu1", "object MainMenu1: TPopupMenu\nend\n"),
+              "the text of MainMenu1 writes a TPopupMenu, not a TMainMenu");
+    EXPECT_NE(design.SetMenuText("MainMenu1", "object MainMenu1: TMainMenu\n"), "");
+    EXPECT_EQ(design.Save(), before);
+    // A menu that goes takes the form's Menu with it.
+    ASSERT_EQ(design.Remove("MainMenu1"), "");
+    EXPECT_TRUE(design.MenuBar().empty());
+    ExpectCompiles(design);
 }
 
 TEST(FormDesign, RemoveTakesTheControlsItHoldsAndTheLabelsLinkToThem)

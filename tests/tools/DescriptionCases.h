@@ -30,7 +30,7 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
 {
     return {
         {"unknown class", Form("  object Box1: TTrackBar\n  end\n"),
-         {{{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel"}}},
+         {{{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel, TMainMenu, TPopupMenu, TMenuItem"}}},
         {"unknown property of a control", Form("", "    Colour = 5\n"), {{{4, 5}, "TButton has no property Colour"}}},
         {"unknown property of the root", Form("  Colour = 5\n"), {{{3, 3}, "TForm2 has no property Colour"}}},
         {"another class's event as a property", Form("", "    OnResize = FormResize\n"),
@@ -103,7 +103,7 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
          "  end\n"
          "end\n",
          {{{2, 18}, "ClientHeight takes an integer from 0 to 32767, not -1"},
-          {{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel"},
+          {{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel, TMainMenu, TPopupMenu, TMenuItem"},
           {{5, 27},
            "DataDetectorTypes takes a subset of [PhoneNumber, Link, Address, CalendarEvent], not a set with Email"}}},
         {"a control inside a label", Form("  object Label1: TLabel\n    object Edit1: TEdit\n    end\n  end\n"),
@@ -144,6 +144,27 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
          {{{3, 19}, "ActiveControl names Edit9, which is no component of TForm2"}}},
         {"ActiveControl naming a label", Form("  ActiveControl = Label1\n  object Label1: TLabel\n  end\n"),
          {{{3, 19}, "ActiveControl names Label1, a TLabel, which cannot take the focus"}}},
+        {"a shortcut that does not read",
+         Form("  object MainMenu1: TMainMenu\n    object Open1: TMenuItem\n      ShortCut = 'Ctrl+Foo'\n    end\n"
+              "  end\n"),
+         {{{5, 18},
+           "'Ctrl+Foo' is no shortcut: Foo is no key (A to Z, 0 to 9, F1 to F12, Ins, Del, Home, End, PgUp, PgDn, "
+           "Left, Up, Right, Down, Enter, Esc, Tab, Space, BkSp)"}}},
+        {"a shortcut of the wrong kind",
+         Form("  object MainMenu1: TMainMenu\n    object Open1: TMenuItem\n      ShortCut = 16463\n    end\n  end\n"),
+         {{{5, 18}, "ShortCut takes a shortcut such as 'Ctrl+O' or 'F1', not an integer"}}},
+        {"a menu item in a control", Form("", "    object Open1: TMenuItem\n    end\n"),
+         {{{4, 19}, "TMenuItem cannot be placed in TButton; a menu item goes in a menu or in another menu item"}}},
+        {"a menu item in the form", Form("  object Open1: TMenuItem\n  end\n"),
+         {{{3, 17}, "TMenuItem cannot be placed in TForm2; a menu item goes in a menu or in another menu item"}}},
+        {"a control in a menu", Form("  object MainMenu1: TMainMenu\n    object Edit1: TEdit\n    end\n  end\n"),
+         {{{4, 19}, "TEdit cannot be placed in TMainMenu, which holds only menu items"}}},
+        {"a menu in a panel", Form("  object Panel1: TPanel\n    object PopupMenu1: TPopupMenu\n    end\n  end\n"),
+         {{{4, 24}, "TPopupMenu cannot be placed in TPanel; a menu goes in the form"}}},
+        {"Menu naming a popup menu", Form("  Menu = PopupMenu1\n  object PopupMenu1: TPopupMenu\n  end\n"),
+         {{{3, 10}, "Menu names PopupMenu1, a TPopupMenu, which is no TMainMenu"}}},
+        {"PopupMenu naming no component", Form("", "    PopupMenu = Popup9\n"),
+         {{{4, 17}, "PopupMenu names Popup9, which is no component of TForm2"}}},
         {"malformed text", Form("  Top =\n"), {{{4, 3}, "expected a value, found 'object'"}}},
         {"unterminated string", Form("  Caption = 'abc\n"), {{{3, 17}, "a string without its closing quote"}}},
     };
@@ -172,6 +193,15 @@ inline std::vector<DescriptionCase> AcceptedDescriptions()
          {}},
         {"a button's modal result in any case, Default and Cancel",
          Form("", "    ModalResult = MROK\n    Default = True\n    Cancel = False\n"), {}},
+        {"a menu bar and a popup menu that a control names, in any case",
+         Form("  Menu = mainmenu1\n  object MainMenu1: TMainMenu\n    object File1: TMenuItem\n"
+              "      Caption = '&File'\n      object Open1: TMenuItem\n        Caption = '&Open...'\n"
+              "        ShortCut = 'ctrl+o'\n        OnClick = Open1Click\n      end\n      object N1: TMenuItem\n"
+              "        Caption = '-'\n        Visible = False\n      end\n    end\n  end\n"
+              "  object PopupMenu1: TPopupMenu\n    OnPopup = PopupMenu1Popup\n    object Copy1: TMenuItem\n"
+              "      ShortCut = 'Shift+Ctrl+F1'\n      Checked = True\n      Enabled = False\n    end\n  end\n",
+              "    PopupMenu = popupmenu1\n"),
+         {}},
         {"a list's items of every string kind and its index",
          Form("  object List1: TListBox\n    Items = ('Low' WString('Normal'))\n    ItemIndex = 1\n"
               "    OnChange = List1Change\n  end\n  object List2: TListBox\n    Items = ()\n    ItemIndex = -1\n"

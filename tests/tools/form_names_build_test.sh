@@ -24,8 +24,9 @@ check 2:14 "TSecondForm declares FormCreate otherwise than as a method void Form
 check 3:10 "TSecondForm declares NotesMemo otherwise than as a field TMemo* NotesMemo, which object NotesMemo fills"
 check 6:15 "TSecondForm has no method OkButtonClick(TObject* Sender), which OkButton.OnClick names"
 check 8:10 "TSecondForm has no field TEdit* NameEdit, which object NameEdit fills"
+check 13:17 "TSecondForm has no method SaveItemClick(TObject* Sender), which SaveItem.OnClick names"
 count=$(grep -c ': error: ' "$scratch.build.log")
-[ "$count" -eq 4 ] || { cat "$scratch.build.log"; fail "$count errors, not one per mistake"; }
+[ "$count" -eq 5 ] || { cat "$scratch.build.log"; fail "$count errors, not one per mistake"; }
 # The first form's source compiled: its mistakes are its own.
 find "$scratch" -name 'TFirstFormClassInfo.cpp.o*' | grep -q . || fail "the first form's class information did not compile"
 echo "form names: each mistake of the second form fails its build at its place"

@@ -13,6 +13,7 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/LayoutArea.h"
+#include "ui/Menu.h"
 #include "ui/StandardControls.h"
 
 #include <algorithm>
@@ -49,8 +50,8 @@ bool Differs(float a, float b)
 const TClassInfo* StandardClass(std::string_view name)
 {
     const auto named = [&](const TClassInfo* info) { return SameText(info->Name, name); };
-    const auto found = std::find_if(StandardControlClasses().begin(), StandardControlClasses().end(), named);
-    return found == StandardControlClasses().end() ? nullptr : *found;
+    const auto found = std::find_if(StandardComponentClasses().begin(), StandardComponentClasses().end(), named);
+    return found == StandardComponentClasses().end() ? nullptr : *found;
 }
 
 // The form's class is the description's own: its properties are the root base's.
@@ -623,7 +624,7 @@ std::string FormDesign::Add(std::string_view className, std::string_view contain
     const TClassInfo* info = StandardClass(className);
     if (!info)
         return "unknown class " + std::string(className) + "; the classes known are " +
-               ClassNames(StandardControlClasses());
+               ClassNames(StandardComponentClasses());
     std::string_view stem = info->Name;
     if (stem.starts_with('T'))
         stem.remove_prefix(1);
@@ -632,9 +633,13 @@ std::string FormDesign::Add(std::string_view className, std::string_view contain
         name = std::string(stem) + std::to_string(number);
 
     ObjectRecord record{.ClassName = std::string(info->Name), .Name = name};
-    WriteProperty(record, ControlProperty::PositionX, Coordinate(at.X));
-    WriteProperty(record, ControlProperty::PositionY, Coordinate(at.Y));
-    if (IsTabStop(*info)) {
+    // A menu or an item has no place on the form and no Tab stop.
+    const bool control = info->InheritsFrom(TControl::ClassInfoData);
+    if (control) {
+        WriteProperty(record, ControlProperty::PositionX, Coordinate(at.X));
+        WriteProperty(record, ControlProperty::PositionY, Coordinate(at.Y));
+    }
+    if (control && IsTabStop(*info)) {
         int next = 0;
         for (const ObjectRecord& sibling : holder->Children)
             next = std::max(next, WrittenInteger(sibling, ControlProperty::TabOrder, -1) + 1);
@@ -662,6 +667,49 @@ std::string FormDesign::Remove(std::string_view component)
     std::erase_if(found.Container->Children, [&](const ObjectRecord& child) { return &child == found.Component; });
     ForgetNamed(tree, names, true);
     return Commit(std::move(tree));
+}
+
+std::string FormDesign::MenuText(std::string_view menu) const
+{
+    const auto found = FindComponent(FState.Tree, menu);
+    return found.Component ? FormTextPrinter::Print(*found.Component) : std::string();
+}
+
+std::string FormDesign::SetMenuText(std::string_view menu, std::string_view text)
+{
+    ObjectRecord tree = FState.Tree;
+    const Found found = FindComponent(tree, menu);
+    if (!found.Component || !found.Container)
+        return "no menu is named " + std::string(menu);
+    const TClassInfo* info = StandardClass(found.Component->ClassName);
+    if (!info || !info->InheritsFrom(TMenu::ClassInfoData))
+        return std::string(menu) + " is no menu";
+    CheckedDescription edited = ParseDescription(text);
+    if (!edited.Problems.empty())
+        return FormatProblem(menu, edited.Problems.front());
+    if (!SameText(edited.Tree.ClassName, found.Component->ClassName))
+        return "the text of " + std::string(menu) + " writes a " + edited.Tree.ClassName + ", not a " +
+               found.Component->ClassName;
+    *found.Component = std::move(edited.Tree);
+    return Commit(std::move(tree));
+}
+
+std::vector<std::string> FormDesign::MenuBar() const
+{
+    const PropertyRecord* named = FindWritten(FState.Tree, FormProperty::Menu);
+    const Found menu = named && named->Value.Kind() == TValueType::vaIdent
+                           ? FindComponent(FState.Tree, named->Value.AsIdent())
+                           : Found<const ObjectRecord>{};
+    std::vector<std::string> captions;
+    if (!menu.Component)
+        return captions;
+    for (const ObjectRecord& item : menu.Component->Children) {
+        const PropertyRecord* visible = FindWritten(item, MenuItemProperty::Visible);
+        const PropertyRecord* caption = FindWritten(item, MenuItemProperty::Caption);
+        if (!visible || visible->Value.Kind() != TValueType::vaFalse)
+            captions.push_back(caption && IsStringKind(caption->Value.Kind()) ? caption->Value.AsString() : "");
+    }
+    return captions;
 }
 
 bool FormDesign::CanUndo() const

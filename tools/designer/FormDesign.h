@@ -104,6 +104,14 @@ public:
     // The component and what it holds; a label's FocusControl that named one of them goes too.
     std::string Remove(std::string_view component);
 
+    // A menu and its items as description text ("object MainMenu1: TMainMenu ... end"); empty for a
+    // name the design does not hold.
+    std::string MenuText(std::string_view menu) const;
+    // Replaces the menu and its items with the text, a menu of the same class; checked as every edit.
+    std::string SetMenuText(std::string_view menu, std::string_view text);
+    // The captions of the visible items of the main menu the form's Menu names, as its bar shows them.
+    std::vector<std::string> MenuBar() const;
+
     bool CanUndo() const;
     bool CanRedo() const;
     bool Undo();

@@ -9,8 +9,8 @@ DescribedClass::DescribedClass(const FormNames& names) : FNames(names)
 {
     for (const NamedField& field : FNames.Fields) {
         const auto sameClass = [&](const TClassInfo* c) { return c->Name == field.Class; };
-        const auto known = std::find_if(StandardControlClasses().begin(), StandardControlClasses().end(), sameClass);
-        if (known != StandardControlClasses().end())
+        const auto known = std::find_if(StandardComponentClasses().begin(), StandardComponentClasses().end(), sameClass);
+        if (known != StandardComponentClasses().end())
             FFields.push_back({field.Name, *known, [](TObject&, TComponent*) {}});
     }
     for (const NamedMethod& method : FNames.Methods) {

@@ -5,6 +5,7 @@
 #include "streaming/NumberText.h"
 #include "streaming/PropertyTable.h"
 #include "ui/Form.h"
+#include "ui/ShortCutText.h"
 #include "ui/StandardControls.h"
 
 #include <algorithm>
@@ -108,7 +109,10 @@ private:
                 Report(child.Place,
                        "unknown class " + child.ClassName + "; the classes known are " + ClassNames(context_.Classes));
             } else {
-                if (holder && !holder->CanHoldChildren())
+                const std::string menuProblem = holder ? MenuPlacementProblem(*info, *holder, holderName) : "";
+                if (!menuProblem.empty())
+                    Report(child.Place, menuProblem);
+                else if (holder && !holder->CanHoldChildren())
                     Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
                                             ", which holds no components");
                 CheckProperties(child, *info, info->Name);
@@ -130,13 +134,23 @@ private:
             else if (!entry->Accepts.Admits(property.Value))
                 Report(property.ValuePlace, property.Name + " takes " + DescribeRule(entry->Accepts) + ", not " +
                                                 DescribeMisfit(entry->Accepts, property.Value));
+            else if (const std::string problem = ShortCutProblemOf(entry->Accepts, property.Value); !problem.empty())
+                Report(property.ValuePlace, problem);
             else if (entry->Accepts.Takes == ValueRule::Kind::Identifier)
-                controlNames_.push_back({property.Name, property.Value.AsIdent(), property.ValuePlace});
+                controlNames_.push_back({property.Name, property.Value.AsIdent(), property.ValuePlace,
+                                         entry->Accepts.Elements.empty() ? "" : entry->Accepts.Elements[0]});
         }
     }
 
+    // The reader reads a shortcut's text when it sets the property; the check reads it here.
+    static std::string ShortCutProblemOf(const ValueRule& rule, const StreamValue& value)
+    {
+        return rule.Takes == ValueRule::Kind::ShortCut ? ShortCutProblem(value.AsString()) : std::string();
+    }
+
     // A property that names a component names a control of the form that takes the focus (a label's
-    // FocusControl): checked once every component is known, since it may come later in the text.
+    // FocusControl) or a component of the class its rule names (a form's Menu): checked once every
+    // component is known, since it may come later in the text.
     void CheckControlNames()
     {
         for (const NamedControl& reference : controlNames_) {
@@ -148,6 +162,12 @@ private:
                 continue;
             }
             const TClassInfo* info = FindKnownClass(field->Class);
+            if (!reference.Class.empty()) {
+                if (info && !InheritsFromNamed(*info, reference.Class))
+                    Report(reference.Place, reference.Property + " names " + reference.Name + ", a " + field->Class +
+                                                ", which is no " + std::string(reference.Class));
+                continue;
+            }
             if (info && !ControlClassTakesFocus(*info))
                 Report(reference.Place, reference.Property + " names " + reference.Name + ", a " + field->Class +
                                             ", which cannot take the focus");
@@ -206,10 +226,20 @@ private:
 
     void Report(TextPlace place, std::string text) { problems_.push_back({place, std::move(text)}); }
 
+    static bool InheritsFromNamed(const TClassInfo& info, std::string_view ancestor)
+    {
+        for (const TClassInfo* c = &info; c; c = c->Parent)
+            if (SameText(c->Name, ancestor))
+                return true;
+        return false;
+    }
+
     struct NamedControl {
         std::string Property;
         std::string Name;
         TextPlace Place;
+        // The class the component must be of; empty for a control that takes the focus.
+        std::string_view Class;
     };
 
     const CheckContext& context_;
@@ -232,7 +262,7 @@ CheckedDescription ParseDescription(std::string_view text)
 
 CheckContext StandardCheckContext()
 {
-    return {.Classes = StandardControlClasses(), .RootBase = &TForm::ClassInfoData};
+    return {.Classes = StandardComponentClasses(), .RootBase = &TForm::ClassInfoData};
 }
 
 CheckedDescription ParseAndCheck(std::string_view text, const CheckContext& context)
@@ -260,7 +290,11 @@ std::string DescribeRule(const ValueRule& rule)
         return "a finite number from " + std::to_string(rule.Minimum) + " within single precision";
     case Kind::Boolean: return "True or False";
     case Kind::Text: return "a string";
-    case Kind::Identifier: return "the name of a control of the form that takes the focus";
+    case Kind::Identifier:
+        if (!rule.Elements.empty())
+            return "the name of a " + std::string(rule.Elements[0]) + " of the form";
+        return "the name of a control of the form that takes the focus";
+    case Kind::ShortCut: return "a shortcut such as 'Ctrl+O' or 'F1'";
     case Kind::TextList: return "a list of strings";
     case Kind::Set: return rule.Elements.empty() ? "a set" : "a subset of [" + NameList(rule.Elements) + "]";
     case Kind::Enumeration: return "one of " + NameList(rule.Elements);

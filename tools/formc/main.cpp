@@ -47,8 +47,10 @@ int Help()
               << "\n"
                  "compile checks a form description against the library's classes and writes the binary\n"
                  "stream a program embeds. It reports unknown classes and properties, components placed in\n"
-                 "a class that holds none (only a panel or the form does), values of the wrong kind or out\n"
-                 "of range, a FocusControl that names no control of the form that takes the focus, and\n"
+                 "a class that holds none (only a panel or the form does), a menu item anywhere but in a\n"
+                 "menu or another item, a control in a menu, values of the wrong kind or out of range, a\n"
+                 "shortcut that does not read, a FocusControl that names no control of the form that takes\n"
+                 "the focus, a Menu or PopupMenu that names no menu of that kind, and\n"
                  "names that no C++ class can declare or that two components share, each as\n"
                  "file:line:column: error: text, and then exits with 1; --no-check skips all\n"
                  "but the syntax, for classes of your own. classinfo checks the same and writes the C++\n"
@@ -64,7 +66,7 @@ int Help()
                  "    Caption = 'Settings'        a string; also 12, 8.5, True, False, nil, [akLeft, akTop]\n"
                  "    OnCreate = FormCreate       an event names a method of the root's class\n"
                  "    object Button1: TButton     a child object; classes: "
-              << ClassNames(StandardControlClasses())
+              << ClassNames(StandardComponentClasses())
               << "\n"
                  "      Position.X = 8.0\n"
                  "    end\n"
@@ -103,7 +105,7 @@ int ListClasses()
 {
     std::vector<const TClassInfo*> listed;
     ListClass(TForm::ClassInfoData, listed);
-    for (const TClassInfo* info : StandardControlClasses())
+    for (const TClassInfo* info : StandardComponentClasses())
         ListClass(*info, listed);
     return 0;
 }

@@ -110,6 +110,21 @@ void HeadlessPlatform::PostAlt(char32_t key)
     PostToTopWindow([=](HeadlessWindow& w) { w.PressAlt(key); });
 }
 
+void HeadlessPlatform::PostRightClick(float x, float y)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.RightClickAt({x, y}); });
+}
+
+void HeadlessPlatform::PostShortCut(TShortCut key)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.PressShortCut(key); });
+}
+
+void HeadlessPlatform::PostChooseMenuEntry(int id)
+{
+    PostToTopWindow([=](HeadlessWindow& w) { w.ChooseMenuEntry(id); });
+}
+
 HeadlessWindow* HeadlessPlatform::TopWindow() const noexcept
 {
     const auto top =

@@ -2,6 +2,7 @@
 
 #include "platform/headless/HeadlessDialogs.h"
 #include "platform/headless/HeadlessEventLoop.h"
+#include "ui/platform/Keys.h"
 #include "ui/platform/PlatformFactory.h"
 
 #include <cstdint>
@@ -49,6 +50,10 @@ public:
     void PostClick(float x, float y);
     void PostKey(HeadlessKey key);
     void PostAlt(char32_t key);
+    void PostRightClick(float x, float y);
+    // A key with its modifiers (ui/platform/Keys.h), offered as a shortcut (HeadlessWindow::PressShortCut).
+    void PostShortCut(TShortCut key);
+    void PostChooseMenuEntry(int id);
     // A quit message from outside the program.
     void PostQuit() { loop_.PostQuit(); }
     // The user switches to another program: the active window is told it lost the activation, and

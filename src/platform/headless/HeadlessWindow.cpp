@@ -290,6 +290,70 @@ void HeadlessWindow::ClickAt(TPointF point)
     }
 }
 
+void HeadlessWindow::RightClickAt(TPointF point)
+{
+    Activate();
+    popup_.reset();
+    HeadlessControl* target = ControlAt(point);
+    if (!target || !Active() || !target->Usable())
+        return;
+    if (target->TakesFocus())
+        focused_ = target;
+    events_.ContextMenuRequested(*target, point);
+}
+
+bool HeadlessWindow::PressShortCut(TShortCut key)
+{
+    if (!Active())
+        return false;
+    popup_.reset();
+    const std::uint16_t code = key & KeyCode::KeyMask;
+    const bool functionKey = code >= KeyCode::F1 && code <= KeyCode::F12;
+    if ((key & (KeyCode::Ctrl | KeyCode::Alt) || functionKey) && events_.ShortCutPressed(key))
+        return true;
+    constexpr TShortCut kShiftF10 = KeyCode::Shift | (KeyCode::F1 + 9);
+    const bool asksForMenu = key == KeyCode::Apps || key == kShiftF10;
+    if (asksForMenu && focused_ && focused_->Usable())
+        events_.ContextMenuRequested(*focused_, std::nullopt);
+    return false;
+}
+
+namespace {
+const MenuEntry* FindEntry(const std::vector<MenuEntry>& entries, int id)
+{
+    for (const MenuEntry& entry : entries) {
+        if (entry.Id == id)
+            return &entry;
+        if (const MenuEntry* inner = entry.Enabled ? FindEntry(entry.Items, id) : nullptr)
+            return inner;
+    }
+    return nullptr;
+}
+}
+
+bool HeadlessWindow::ChooseMenuEntry(int id)
+{
+    if (!Active())
+        return false;
+    const MenuEntry* entry = popup_ ? FindEntry(popup_->Entries, id) : FindEntry(menuBar_, id);
+    popup_.reset();
+    if (!entry || entry->Separator || !entry->Enabled || !entry->Items.empty())
+        return false;
+    events_.MenuItemChosen(id);
+    return true;
+}
+
+void HeadlessWindow::ShowMenuBar(std::vector<MenuEntry> entries)
+{
+    const bool hadBar = !menuBar_.empty();
+    menuBar_ = std::move(entries);
+    if (hadBar == !menuBar_.empty())
+        return;
+    // The window grows or shrinks around the bar, its client area staying.
+    const int change = menuBar_.empty() ? -kMenuBarHeight : kMenuBarHeight;
+    ChangeSizes([&] { frameMetrics_.Height += change; });
+}
+
 void HeadlessWindow::ReportChange(HeadlessControl& control, bool changed)
 {
     if (changed)

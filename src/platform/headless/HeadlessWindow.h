@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ui/platform/NativeFormWindow.h"
+#include "ui/platform/NativeMenus.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,13 @@ class HeadlessPlatform;
 
 // Keys the simulated user presses on the focused control, beyond typing and Tab.
 enum class HeadlessKey { Space, Up, Down, Home, End, Enter, Escape };
+
+// A popup menu the form opened, until the user chooses from it or dismisses it.
+struct HeadlessPopup {
+    std::vector<MenuEntry> Entries;
+    // Where it opened, in the client area.
+    TPointF At;
+};
 
 // A simulated top-level window. Sizes are kept in pixels, as a window system keeps them; the
 // library sees logical units through the scale. Size messages go out at once, as a real window
@@ -26,6 +35,8 @@ public:
     static constexpr ClientSize kDefaultFrame{16, 39};
     // A minimised window's outer size at scale 1.
     static constexpr ClientSize kMinimizedSize{160, 28};
+    // The height a menu bar adds to the frame at scale 1.
+    static constexpr int kMenuBarHeight = 20;
 
     HeadlessWindow(HeadlessPlatform& platform, FormWindowEvents& events, int left, int top);
     ~HeadlessWindow() override;
@@ -80,6 +91,26 @@ public:
     // topmost control there takes the focus if it can, a button reports its click, a check box
     // toggles and a list box selects the row there, each reported as a change.
     void ClickAt(TPointF point);
+    // A right click at a point of the client area: the click activates the window, the innermost
+    // topmost usable control there takes the focus if it can, and the form is asked for its context
+    // menu.
+    void RightClickAt(TPointF point);
+    // A key with its modifiers (Keys.h) that no control uses first: a key with Ctrl or Alt or a
+    // function key is offered to the form as a shortcut; Shift+F10 that the form did not take, and
+    // the menu key, ask for the focused control's context menu. True when the form took the key.
+    bool PressShortCut(TShortCut key);
+    // The user chooses an enabled command of the menu bar or of the open popup; an id shown in
+    // neither, a separator, a sub-menu or a disabled entry chooses nothing. The popup closes.
+    bool ChooseMenuEntry(int id);
+    // Escape or a click elsewhere closes the open popup without a choice.
+    void DismissPopup() noexcept { popup_.reset(); }
+
+    // What the window's menus show: the bar grows the frame, so the client area keeps its size and
+    // the outer size changes.
+    void ShowMenuBar(std::vector<MenuEntry> entries);
+    void OpenPopup(HeadlessPopup popup) { popup_ = std::move(popup); }
+    const std::vector<MenuEntry>& MenuBar() const noexcept { return menuBar_; }
+    const std::optional<HeadlessPopup>& Popup() const noexcept { return popup_; }
 
     const std::string& Caption() const noexcept { return caption_; }
     const FormFrame& Frame() const noexcept { return frame_; }
@@ -143,4 +174,6 @@ private:
     HeadlessWindow* blockedBy_ = nullptr;
     std::vector<HeadlessControl*> controls_;
     HeadlessControl* focused_ = nullptr;
+    std::vector<MenuEntry> menuBar_;
+    std::optional<HeadlessPopup> popup_;
 };
