@@ -13,11 +13,12 @@ set(public_headers
   runtime/ClassInfo.h runtime/Component.h runtime/Exception.h runtime/Object.h runtime/ScopedValue.h
   streaming/Extended80.h streaming/PropertyTable.h streaming/StreamValue.h streaming/ValueType.h
   ui/AlignLayout.h ui/Application.h ui/Badge.h ui/Button.h ui/CheckBox.h ui/CloseAction.h ui/Container.h ui/Control.h
-  ui/ControlEvents.h ui/Edit.h ui/Form.h ui/FormConstruction.h ui/GuiThreadCalls.h ui/Label.h ui/ListBox.h ui/MainMenu.h ui/Memo.h ui/Menu.h ui/MenuItem.h ui/MenuLinks.h
+  ui/ControlEvents.h ui/Edit.h ui/FileDialog.h ui/Form.h ui/FormConstruction.h ui/GuiThreadCalls.h ui/Label.h ui/ListBox.h ui/MainMenu.h ui/Memo.h ui/Menu.h ui/MenuItem.h ui/MenuLinks.h
   ui/MessageDialog.h ui/ModalResult.h ui/NamingLabel.h ui/Panel.h ui/PopupMenu.h ui/ProgramForms.h ui/ProgramMain.h ui/ShortCutText.h ui/StandardControls.h
   ui/platform/Anchors.h ui/platform/FormFrame.h ui/platform/Geometry.h ui/platform/Keys.h ui/platform/Mnemonic.h ui/platform/NativeControl.h ui/platform/NativeFileDialog.h ui/platform/NativeFormWindow.h ui/platform/NativeMenus.h ui/platform/Platform.h ui/platform/SmallSet.h
   ui/platform/PlatformFactory.h
   platform/headless/HeadlessControl.h platform/headless/HeadlessDialogs.h platform/headless/HeadlessEventLoop.h platform/headless/HeadlessMenus.h
+  platform/headless/HeadlessFileDialog.h
   platform/headless/HeadlessPlatform.h platform/headless/HeadlessWindow.h)
 foreach(header IN LISTS public_headers)
   get_filename_component(folder ${header} DIRECTORY)

@@ -70,6 +70,7 @@ TOOLKITS = {
     "<windows.h>": "src/platform/win32",
     "<ole2.h>": "src/platform/win32",
     "<winver.h>": "src/platform/win32",
+    "<commdlg.h>": "src/platform/win32",
     "<emscripten.h>": "src/platform/web",
     "<emscripten/*>": "src/platform/web",
 }

@@ -35,6 +35,7 @@ bool ValueRule::Admits(const StreamValue& value) const
     case Kind::Set:
     case Kind::Enumeration: return UnknownElement(value) == nullptr;
     case Kind::TextList: return NonTextElement(value) == nullptr;
+    case Kind::Text: return !Shape || Shape->Problem(value).empty();
     default: return true;
     }
 }

@@ -9,6 +9,14 @@
 #include <string>
 #include <string_view>
 
+// The form a text property's string takes beyond its kind: what it takes in words ("a filter: ..."),
+// and what is wrong with a string of a string kind ("a text whose filter 2 has no patterns"), empty
+// when nothing is.
+struct TextShape {
+    std::string_view Words;
+    std::string (*Problem)(const StreamValue& text);
+};
+
 // What a property takes as its stored value. The reader checks each value against its property's
 // rule before the setter runs, and formc checks text descriptions against the same rules, so a
 // description that compiles is one the program reads.
@@ -21,6 +29,9 @@ struct ValueRule {
     };
 
     Kind Takes = Kind::Any;
+    // Text: the string's own form beyond its kind, or none. Beside the kind, where it takes no room
+    // of its own in a 32-bit program.
+    const TextShape* Shape = nullptr;
     // Integer: the inclusive range; Single: the least value, when above the default.
     std::int64_t Minimum = std::numeric_limits<std::int64_t>::min();
     std::int64_t Maximum = std::numeric_limits<std::int64_t>::max();
@@ -44,6 +55,8 @@ struct ValueRule {
     static constexpr ValueRule Boolean() { return {.Takes = Kind::Boolean}; }
     // Any string kind.
     static constexpr ValueRule Text() { return {.Takes = Kind::Text}; }
+    // A string of the shape's form.
+    static constexpr ValueRule ShapedText(const TextShape& shape) { return {.Takes = Kind::Text, .Shape = &shape}; }
     static constexpr ValueRule Set(std::span<const std::string_view> elements = {})
     {
         return {.Takes = Kind::Set, .Elements = elements};

@@ -111,12 +111,15 @@ void TForm::ReadStoredDescription()
 
 void TForm::ReadDescription(std::span<const std::uint8_t> bytes)
 {
-    ComponentReader::Read(bytes, *this, [](TComponent& child, TComponent& parent) {
+    ComponentReader::Read(bytes, *this, [this](TComponent& child, TComponent& parent) {
         if (auto* placed = dynamic_cast<PlacedComponent*>(&child)) {
             placed->PlaceIn(parent);
             return;
         }
         auto* control = dynamic_cast<TControl*>(&child);
+        // A component that is no control, such as a dialog, belongs to the form without a place on it.
+        if (!control && &parent == this)
+            return;
         auto* container = dynamic_cast<TContainer*>(&parent);
         if (!control || !container || !parent.ClassInfo().CanHoldChildren())
             throw EReadError(std::string(child.ClassName()) + " cannot be placed in " +

@@ -28,3 +28,8 @@ bool ControlClassTakesFocus(const TClassInfo& info) noexcept
     return info.InheritsFrom(TControl::ClassInfoData) && !info.InheritsFrom(TLabel::ClassInfoData) &&
            !info.InheritsFrom(TPanel::ClassInfoData);
 }
+
+bool IsControlClass(const TClassInfo& info) noexcept
+{
+    return info.InheritsFrom(TControl::ClassInfoData);
+}

@@ -4,6 +4,7 @@
 #include "platform/qt/QtFormWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/platform/NativeMenus.h"
+#include "ui/platform/NativeFileDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -11,6 +12,8 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -661,6 +665,81 @@ TEST_F(QtPlatformTest, QuestionBoxOffersItsButtonsAndAnswersWithThePressedOne)
         EXPECT_EQ(icon, QMessageBox::Question);
         EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         EXPECT_EQ(defaultButton, yes);
+    }
+}
+
+QFileDialog* ShownFileDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// The file dialog as the user meets it: title, filters and the selected one, modal to its owner.
+// A name typed and accepted is the answer, with the default extension added; saving over a file
+// asks first; a cancelled dialog answers nothing.
+TEST_F(QtPlatformTest, FileDialogAnswersWithThePathAcceptedOrNothing)
+{
+    ShowAndActivate();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile existing(folder.filePath("notes.txt"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    using Kind = FileDialogRequest::Kind;
+    struct Case {
+        Kind Purpose;
+        const char* Typed;
+        bool Accept;
+        std::optional<QString> Answer;
+        bool AsksToReplace;
+    };
+    const Case cases[] = {
+        {Kind::Open, "notes.txt", true, folder.filePath("notes.txt"), false},
+        {Kind::Open, "notes.txt", false, std::nullopt, false},
+        {Kind::Save, "draft", true, folder.filePath("draft.txt"), false},
+        {Kind::Save, "notes.txt", true, folder.filePath("notes.txt"), true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Typed);
+        const FileDialogRequest request{.Purpose = row.Purpose,
+                                        .Title = "Pick notes",
+                                        .Filters = {{"Text files", {"*.txt", "*.log"}}, {"All files", {"*"}}},
+                                        .FilterIndex = 1,
+                                        .DefaultExt = "txt",
+                                        .FileName = folder.filePath("first.txt").toStdString()};
+        QString title, selectedFilter;
+        QStringList filters;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool askedToReplace = false;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = ShownFileDialog();
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            modality = dialog->windowModality();
+            if (!row.Accept) {
+                dialog->reject();
+                return;
+            }
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    askedToReplace = true;
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            dialog->selectFile(row.Typed);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<std::string> answer = RunFileDialog(request, window.get());
+        EXPECT_EQ(answer ? std::optional(QString::fromStdString(*answer)) : std::nullopt, row.Answer);
+        EXPECT_EQ(title, "Pick notes");
+        EXPECT_EQ(filters, QStringList({"Text files (*.txt *.log)", "All files (*)"}));
+        EXPECT_EQ(selectedFilter, "All files (*)");
+        EXPECT_EQ(modality, Qt::WindowModal);
+        EXPECT_EQ(askedToReplace, row.AsksToReplace);
     }
 }
 

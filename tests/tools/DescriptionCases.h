@@ -4,6 +4,8 @@
 // program's reader agrees with it.
 #include "DescriptionCheck.h"
 
+#include "ui/FilterText.h"
+
 
 #include <string>
 #include <vector>
@@ -30,7 +32,8 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
 {
     return {
         {"unknown class", Form("  object Box1: TTrackBar\n  end\n"),
-         {{{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel, TMainMenu, TPopupMenu, TMenuItem"}}},
+         {{{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel, "
+           "TMainMenu, TPopupMenu, TMenuItem, TOpenDialog, TSaveDialog"}}},
         {"unknown property of a control", Form("", "    Colour = 5\n"), {{{4, 5}, "TButton has no property Colour"}}},
         {"unknown property of the root", Form("  Colour = 5\n"), {{{3, 3}, "TForm2 has no property Colour"}}},
         {"another class's event as a property", Form("", "    OnResize = FormResize\n"),
@@ -103,7 +106,8 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
          "  end\n"
          "end\n",
          {{{2, 18}, "ClientHeight takes an integer from 0 to 32767, not -1"},
-          {{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel, TMainMenu, TPopupMenu, TMenuItem"},
+          {{3, 16}, "unknown class TTrackBar; the classes known are TMemo, TEdit, TButton, TLabel, TCheckBox, TListBox, TPanel, "
+           "TMainMenu, TPopupMenu, TMenuItem, TOpenDialog, TSaveDialog"},
           {{5, 27},
            "DataDetectorTypes takes a subset of [PhoneNumber, Link, Address, CalendarEvent], not a set with Email"}}},
         {"a control inside a label", Form("  object Label1: TLabel\n    object Edit1: TEdit\n    end\n  end\n"),
@@ -165,6 +169,22 @@ inline std::vector<DescriptionCase> RefusedDescriptions()
          {{{3, 10}, "Menu names PopupMenu1, a TPopupMenu, which is no TMainMenu"}}},
         {"PopupMenu naming no component", Form("", "    PopupMenu = Popup9\n"),
          {{{4, 17}, "PopupMenu names Popup9, which is no component of TForm2"}}},
+        {"a filter's description without patterns",
+         Form("  object OpenDialog1: TOpenDialog\n    Filter = 'Text files|*.txt|All files'\n  end\n"),
+         {{{4, 14}, "Filter takes " + std::string(FilterText::Shape) + ", not a text whose filter 2 ('All files') has no patterns"}}},
+        {"a filter's empty pattern", Form("  object SaveDialog1: TSaveDialog\n    Filter = 'Text|*.txt; |All|*.*'\n  end\n"),
+         {{{4, 14}, "Filter takes " + std::string(FilterText::Shape) + ", not a text whose filter 1 ('Text') has an empty pattern"}}},
+        {"a filter's patterns without a description",
+         Form("  object OpenDialog1: TOpenDialog\n    Filter = 'Text|*.txt||*.log'\n  end\n"),
+         {{{4, 14}, "Filter takes " + std::string(FilterText::Shape) + ", not a text whose filter 2 has no description"}}},
+        {"a negative filter index", Form("  object OpenDialog1: TOpenDialog\n    FilterIndex = -1\n  end\n"),
+         {{{4, 19}, "FilterIndex takes an integer from 0 to 2147483647, not -1"}}},
+        {"a dialog inside a panel", Form("  object Panel1: TPanel\n    object SaveDialog1: TSaveDialog\n    end\n  end\n"),
+         {{{4, 25}, "TSaveDialog cannot be placed in TPanel; it belongs to the form, not to a control"}}},
+        {"a control inside a dialog", Form("  object OpenDialog1: TOpenDialog\n    object Edit1: TEdit\n    end\n  end\n"),
+         {{{4, 19}, "TEdit cannot be placed in TOpenDialog, which holds no components"}}},
+        {"ActiveControl naming a dialog", Form("  ActiveControl = OpenDialog1\n  object OpenDialog1: TOpenDialog\n  end\n"),
+         {{{3, 19}, "ActiveControl names OpenDialog1, a TOpenDialog, which cannot take the focus"}}},
         {"malformed text", Form("  Top =\n"), {{{4, 3}, "expected a value, found 'object'"}}},
         {"unterminated string", Form("  Caption = 'abc\n"), {{{3, 17}, "a string without its closing quote"}}},
     };
@@ -206,6 +226,12 @@ inline std::vector<DescriptionCase> AcceptedDescriptions()
          Form("  object List1: TListBox\n    Items = ('Low' WString('Normal'))\n    ItemIndex = 1\n"
               "    OnChange = List1Change\n  end\n  object List2: TListBox\n    Items = ()\n    ItemIndex = -1\n"
               "  end\n"),
+         {}},
+        {"file dialogs in the form, with every property, in any case",
+         Form("  object OpenDialog1: TOpenDialog\n    Title = 'Open notes'\n"
+              "    Filter = 'Text files (*.txt)|*.txt; *.log|All files|*.*'\n    FilterIndex = 2\n"
+              "    DefaultExt = '.txt'\n    FileName = 'notes.txt'\n  end\n"
+              "  object SaveDialog1: tsavedialog\n    filter = ''\n  end\n"),
          {}},
     };
 }

@@ -137,9 +137,14 @@ class Browser:
         self.send("Page.navigate", url=url)
         self.wait_for_event("Page.loadEventFired")
 
-    def wait_for_event(self, method):
-        while not any(event.get("method") == method for event in self.events):
+    def wait_for_event(self, method, where=lambda params: True):
+        """The first kept or coming event of the method whose parameters meet the condition."""
+        def found():
+            return next((event for event in self.events
+                         if event.get("method") == method and where(event.get("params", {}))), None)
+        while not found():
             self.events.append(json.loads(self._socket.recv()))
+        return found()
 
     def resize_viewport(self, width, height, scale=1):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,

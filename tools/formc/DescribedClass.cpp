@@ -9,8 +9,9 @@ DescribedClass::DescribedClass(const FormNames& names) : FNames(names)
 {
     for (const NamedField& field : FNames.Fields) {
         const auto sameClass = [&](const TClassInfo* c) { return c->Name == field.Class; };
-        const auto known = std::find_if(StandardComponentClasses().begin(), StandardComponentClasses().end(), sameClass);
-        if (known != StandardComponentClasses().end())
+        const std::span<const TClassInfo* const> classes = StandardDescriptionClasses();
+        const auto known = std::find_if(classes.begin(), classes.end(), sameClass);
+        if (known != classes.end())
             FFields.push_back({field.Name, *known, [](TObject&, TComponent*) {}});
     }
     for (const NamedMethod& method : FNames.Methods) {

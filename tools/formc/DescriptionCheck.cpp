@@ -49,6 +49,8 @@ std::string DescribeMisfit(const ValueRule& rule, const StreamValue& value)
         return "a set with " + *element;
     if (const StreamValue* element = rule.Takes == ValueRule::Kind::TextList ? rule.NonTextElement(value) : nullptr)
         return "a list with " + DescribeKind(*element);
+    if (rule.Takes == ValueRule::Kind::Text && rule.Shape)
+        return rule.Shape->Problem(value);
     return DescribeKind(value);
 }
 
@@ -91,6 +93,7 @@ public:
         names_.ClassPlace = root.Place;
         if (!IsCppName(root.ClassName))
             Report(root.Place, "a C++ class cannot be named " + root.ClassName);
+        root_ = &root;
         CheckProperties(root, *context_.RootBase, root.ClassName);
         CheckChildren(root, context_.RootBase, root.ClassName);
         CheckControlNames();
@@ -115,6 +118,9 @@ private:
                 else if (holder && !holder->CanHoldChildren())
                     Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
                                             ", which holds no components");
+                else if (&record != root_ && !IsControlClass(*info))
+                    Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
+                                            "; it belongs to the form, not to a control");
                 CheckProperties(child, *info, info->Name);
             }
             if (!child.Name.empty())
@@ -243,6 +249,7 @@ private:
     };
 
     const CheckContext& context_;
+    const ObjectRecord* root_ = nullptr;
     FormNames names_;
     std::vector<NamedControl> controlNames_;
     std::vector<DescriptionProblem> problems_;
@@ -262,7 +269,7 @@ CheckedDescription ParseDescription(std::string_view text)
 
 CheckContext StandardCheckContext()
 {
-    return {.Classes = StandardComponentClasses(), .RootBase = &TForm::ClassInfoData};
+    return {.Classes = StandardDescriptionClasses(), .RootBase = &TForm::ClassInfoData};
 }
 
 CheckedDescription ParseAndCheck(std::string_view text, const CheckContext& context)
@@ -289,7 +296,7 @@ std::string DescribeRule(const ValueRule& rule)
             return "a finite number within single precision";
         return "a finite number from " + std::to_string(rule.Minimum) + " within single precision";
     case Kind::Boolean: return "True or False";
-    case Kind::Text: return "a string";
+    case Kind::Text: return rule.Shape ? std::string(rule.Shape->Words) : "a string";
     case Kind::Identifier:
         if (!rule.Elements.empty())
             return "the name of a " + std::string(rule.Elements[0]) + " of the form";

@@ -49,8 +49,9 @@ int Help()
                  "stream a program embeds. It reports unknown classes and properties, components placed in\n"
                  "a class that holds none (only a panel or the form does), a menu item anywhere but in a\n"
                  "menu or another item, a control in a menu, values of the wrong kind or out of range, a\n"
-                 "shortcut that does not read, a FocusControl that names no control of the form that takes\n"
-                 "the focus, a Menu or PopupMenu that names no menu of that kind, and\n"
+                 "shortcut that does not read, a file dialog's malformed Filter, a FocusControl that names\n"
+                 "no control of the form that takes the focus, a Menu or PopupMenu that names no menu of\n"
+                 "that kind, a dialog placed anywhere but in the form, and\n"
                  "names that no C++ class can declare or that two components share, each as\n"
                  "file:line:column: error: text, and then exits with 1; --no-check skips all\n"
                  "but the syntax, for classes of your own. classinfo checks the same and writes the C++\n"
@@ -66,7 +67,7 @@ int Help()
                  "    Caption = 'Settings'        a string; also 12, 8.5, True, False, nil, [akLeft, akTop]\n"
                  "    OnCreate = FormCreate       an event names a method of the root's class\n"
                  "    object Button1: TButton     a child object; classes: "
-              << ClassNames(StandardComponentClasses())
+              << ClassNames(StandardDescriptionClasses())
               << "\n"
                  "      Position.X = 8.0\n"
                  "    end\n"
@@ -105,7 +106,7 @@ int ListClasses()
 {
     std::vector<const TClassInfo*> listed;
     ListClass(TForm::ClassInfoData, listed);
-    for (const TClassInfo* info : StandardComponentClasses())
+    for (const TClassInfo* info : StandardDescriptionClasses())
         ListClass(*info, listed);
     return 0;
 }

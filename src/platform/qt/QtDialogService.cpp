@@ -42,12 +42,6 @@ QMessageBox::StandardButton ToQtButton(DialogButton button)
         ->Qt;
 }
 
-QWidget* ParentOf(NativeFormWindow* owner)
-{
-    auto* ownerWindow = dynamic_cast<QtFormWindow*>(owner);
-    return ownerWindow != nullptr && ownerWindow->Visible() ? &ownerWindow->Widget() : nullptr;
-}
-
 // A modal box: with an owner only that window is blocked; without one, the whole GUI thread.
 int RunBox(QMessageBox& box, QWidget* parent)
 {
@@ -58,10 +52,16 @@ int RunBox(QMessageBox& box, QWidget* parent)
 
 } // namespace
 
+QWidget* DialogParent(NativeFormWindow* owner)
+{
+    auto* ownerWindow = dynamic_cast<QtFormWindow*>(owner);
+    return ownerWindow != nullptr && ownerWindow->Visible() ? &ownerWindow->Widget() : nullptr;
+}
+
 void QtDialogService::ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                                      NativeFormWindow* owner)
 {
-    QWidget* parent = ParentOf(owner);
+    QWidget* parent = DialogParent(owner);
     QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text), QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::Ok);
     RunBox(box, parent);
@@ -71,7 +71,7 @@ std::optional<DialogButton> QtDialogService::AskMessageBox(std::string_view titl
                                                            DialogIcon icon, std::span<const DialogButton> buttons,
                                                            DialogButton defaultButton, NativeFormWindow* owner)
 {
-    QWidget* parent = ParentOf(owner);
+    QWidget* parent = DialogParent(owner);
     QMessageBox::StandardButtons offered;
     for (DialogButton button : buttons)
         offered |= ToQtButton(button);

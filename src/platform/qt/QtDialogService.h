@@ -2,6 +2,8 @@
 
 #include "ui/platform/Platform.h"
 
+class QWidget;
+
 // Message boxes as modal QMessageBoxes.
 class QtDialogService final : public DialogService {
 public:
@@ -11,3 +13,7 @@ public:
                                               std::span<const DialogButton> buttons, DialogButton defaultButton,
                                               NativeFormWindow* owner) override;
 };
+
+// The widget a modal dialog of the program belongs to: the owner's window while it is shown, else
+// none, and the dialog blocks the whole GUI thread.
+QWidget* DialogParent(NativeFormWindow* owner);

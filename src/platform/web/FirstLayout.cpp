@@ -10,6 +10,7 @@
 #include "platform/web/PageBox.h"
 #include "ui/platform/Mnemonic.h"
 #include "ui/platform/NativeMenus.h"
+#include "ui/platform/NativeFileDialog.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformFactory.h"
 
@@ -335,3 +336,12 @@ std::unique_ptr<NativeMenus> CreateNativeMenus(NativeFormWindow&)
 {
     return std::make_unique<LayoutMenus>();
 }
+
+// A program starts without asking for a file; a dialog shown while starting fails the build as a box does.
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, NativeFormWindow*)
+{
+    std::fprintf(stderr, "The program showed a file dialog while starting: %s\n", request.Title.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
+void OfferSavedFile(const std::string&) {}

@@ -97,4 +97,12 @@ void page_wait_for_message_box(const char* title, std::size_t titleLength, const
 int page_wait_for_question(const char* title, std::size_t titleLength, const char* text, std::size_t textLength,
                            const char* icon, std::size_t iconLength, const char* labels, std::size_t labelsLength,
                            int defaultIndex, int cancelIndex);
+
+// The file dialogs' calls (files.js), linked only into a program that opens one.
+// Opens the page's file picker for the file types accept lists (".txt,.log"; empty: any); once the
+// user has picked a file, writes its bytes into folder of the program's file system and returns the
+// length of its path there, which page_copy_encoded copies next. -1: the user cancelled.
+int page_wait_for_file(const char* accept, std::size_t acceptLength, const char* folder, std::size_t folderLength);
+// Offers the file at path of the program's file system as a download.
+void page_offer_download(const char* path, std::size_t pathLength);
 }

@@ -69,19 +69,10 @@ std::optional<DialogButton> ButtonOf(int id)
     }
 }
 
-// Shows a box and gives the activation back afterwards. The box disables the windows it blocks,
-// which takes the focus away before the system reports the lost activation: the form with the
-// focus hears of it first. A box without owner closes while every window of the thread is still
-// disabled, so the system activates none of them.
 int ShowBox(HWND owner, std::string_view title, std::string_view text, UINT flags)
 {
-    const HWND active = GetActiveWindow();
-    if (Win32FormWindow* form = Win32FormWindow::Containing(GetFocus()))
-        form->ReportDeactivated();
-    const int pressed = MessageBoxW(owner, ToWide(text).c_str(), ToWide(title).c_str(), flags);
-    if (active && IsWindow(active) && IsWindowVisible(active) && GetActiveWindow() != active)
-        SetForegroundWindow(active);
-    return pressed;
+    const SystemDialogScope scope;
+    return MessageBoxW(owner, ToWide(text).c_str(), ToWide(title).c_str(), flags);
 }
 
 // Without an owner the box is modal to every window of the GUI thread.
@@ -93,6 +84,18 @@ HWND OwnerHandle(NativeFormWindow* owner, UINT& modality)
 }
 
 } // namespace
+
+SystemDialogScope::SystemDialogScope() : active_(GetActiveWindow())
+{
+    if (Win32FormWindow* form = Win32FormWindow::Containing(GetFocus()))
+        form->ReportDeactivated();
+}
+
+SystemDialogScope::~SystemDialogScope()
+{
+    if (active_ && IsWindow(active_) && IsWindowVisible(active_) && GetActiveWindow() != active_)
+        SetForegroundWindow(active_);
+}
 
 void Win32DialogService::ShowMessageBox(std::string_view title, std::string_view text, DialogIcon icon,
                                         NativeFormWindow* owner)

@@ -2,6 +2,8 @@
 
 #include "ui/platform/Platform.h"
 
+#include <windows.h>
+
 class Win32AppWindow;
 
 // The system's standard message box.
@@ -18,4 +20,20 @@ public:
 
 private:
     Win32AppWindow& appWindow_;
+};
+
+// Held while one of the system's modal dialogs (a box, a file dialog) is shown. The dialog disables
+// the windows it blocks, which takes the focus away before the system reports the lost activation:
+// the form with the focus hears of it first. A dialog without owner closes while every window of the
+// thread is still disabled, so the system activates none of them: the window active before gets the
+// activation back at the end.
+class SystemDialogScope {
+public:
+    SystemDialogScope();
+    ~SystemDialogScope();
+    SystemDialogScope(const SystemDialogScope&) = delete;
+    SystemDialogScope& operator=(const SystemDialogScope&) = delete;
+
+private:
+    HWND active_;
 };

@@ -11,6 +11,8 @@ class NativeFormWindow;
 struct FileFilter {
     std::string Description;
     std::vector<std::string> Patterns;
+
+    bool operator==(const FileFilter&) const = default;
 };
 
 struct FileDialogRequest {
@@ -30,3 +32,8 @@ struct FileDialogRequest {
 // owner: the window that takes no input meanwhile, or null. Implemented once by each platform
 // library, and linked only into programs that open a file dialog.
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, NativeFormWindow* owner);
+
+// The program has written the file at a path a save dialog gave. In the browser, whose files live in
+// the program's memory, the page offers it as a download; elsewhere it is where the user chose, and
+// nothing happens. Linked as RunFileDialog is.
+void OfferSavedFile(const std::string& path);

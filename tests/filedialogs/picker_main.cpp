@@ -1,0 +1,12 @@
+// A program that opens and saves a file through the file dialogs, for the platforms' tests.
+#include "PickerForm.h"
+
+#include <ui/ProgramForms.h>
+#include <ui/ProgramMain.h>
+#include <ui/platform/PlatformFactory.h>
+
+int main(int argc, char** argv)
+{
+    const auto platform = CreatePlatform(argc, argv, ProgramForms());
+    return RunProgram(*platform, [] { return RunMainForm<TPickerForm>(PickerForm); });
+}
