@@ -103,6 +103,10 @@ void TEditorForm::RecentListChange(TObject* /*Sender*/)
     const std::string path = RecentList->SelectedItem();
     if (!path.empty() && path != FFileName && MayDiscard())
         ReadFrom(path);
+    // The list marks the text's own file, whatever came of the choice.
+    const auto& recent = RecentList->Items();
+    const auto current = std::find(recent.begin(), recent.end(), FFileName);
+    RecentList->SetItemIndex(current == recent.end() ? -1 : static_cast<int>(current - recent.begin()));
 }
 
 bool TEditorForm::MayDiscard()

@@ -3,12 +3,12 @@
 #include "ApplicationFixture.h"
 #include "EditorForm.h"
 #include "FindForm.h"
+#include "ScriptedProgram.h"
 
 #include "platform/headless/HeadlessControl.h"
 #include "platform/headless/HeadlessFileDialog.h"
 #include "ui/FormConstruction.h"
 #include "ui/ProgramForms.h"
-#include "ui/ProgramMain.h"
 #include "ui/platform/Keys.h"
 
 #include <filesystem>
@@ -165,6 +165,18 @@ TEST_F(EditorFormTest, ShortCutsSaveAndOpenThroughTheFileDialogs)
     EXPECT_EQ(form->RecentList->Items(), (std::vector<std::string>{other, saved}));
     EXPECT_TRUE(platform.Boxes().Shown().empty()) << "nothing unsaved to ask about";
 
+    // The older file, picked in the recent list, is read again; kept when its question is cancelled.
+    const TPointF secondRow{40, HeadlessControl::kListRowHeight + 4};
+    TypeInMemo("?");
+    platform.Boxes().PressNext(DialogButton::Cancel);
+    Window().ClickAt(secondRow);
+    EXPECT_EQ(form->TextMemo->Text(), "from disk?");
+    EXPECT_EQ(form->RecentList->ItemIndex(), 0) << "still marks the text's file";
+    platform.Boxes().PressNext(DialogButton::No);
+    Window().ClickAt(secondRow);
+    EXPECT_EQ(form->TextMemo->Text(), "first line\nsecond!");
+    EXPECT_EQ(form->RecentList->Items(), (std::vector<std::string>{saved, other}));
+
     ASSERT_EQ(HeadlessFileDialog::Shown().size(), 2u) << "one dialog each for the first save and the open";
     for (const auto& record : HeadlessFileDialog::Shown()) {
         EXPECT_EQ(record.Request.DefaultExt, "txt");
@@ -224,28 +236,11 @@ TEST_F(EditorFormTest, TheMemosPopupOffersSelectAllAndFind)
 }
 
 // The program as main.cpp runs it, driven through its loop, for what runs modally.
-class EditorProgramTest : public testing::Test {
+class EditorProgramTest : public ScriptedProgram<TEditorForm, EditorForm> {
 protected:
-    EditorProgramTest() { HeadlessFileDialog::Reset(); }
+    EditorProgramTest() : ScriptedProgram("editor") { HeadlessFileDialog::Reset(); }
     ~EditorProgramTest() override { HeadlessFileDialog::Reset(); }
 
-    void Restart()
-    {
-        platform = std::make_unique<HeadlessPlatform>(ProgramForms(), "editor");
-        stillRunning = false;
-    }
-    // Posts each act in turn, each once the loop waits; then ends the program if it still runs.
-    int Run(std::vector<std::function<void()>> acts)
-    {
-        for (auto& act : acts)
-            platform->Queue().AddScriptStep([this, act = std::move(act)] { platform->Queue().Post(act); });
-        platform->Queue().AddScriptStep([this] {
-            stillRunning = true;
-            platform->PostQuit();
-        });
-        return RunProgram(*platform, [] { return RunMainForm<TEditorForm>(EditorForm); });
-    }
-    HeadlessWindow& Top() { return *platform->TopWindow(); }
     std::function<void()> TypeInMemo(std::string text)
     {
         return [this, text] {
@@ -255,8 +250,6 @@ protected:
     }
 
     TempFolder folder;
-    std::unique_ptr<HeadlessPlatform> platform;
-    bool stillRunning = false;
 };
 
 // The find form is modal: OK reports where the text is, Cancel and Escape report nothing.
@@ -335,8 +328,9 @@ TEST_F(EditorProgramTest, ClosingWithUnsavedTextAsksWhetherToSave)
         Run({TypeInMemo("keep me"), [this] { platform->PostClose(); }});
         EXPECT_EQ(platform->Boxes().Shown().front().Text, "Save the changes to the text?");
         EXPECT_EQ(stillRunning, !row.Closes);
-        if (row.SaveAs)
+        if (row.SaveAs) {
             EXPECT_EQ(ReadFile(folder.File(*row.SaveAs)), "keep me");
+        }
     }
 }
 }

@@ -77,6 +77,12 @@ constexpr std::string_view kCppKeywords[] = {
 };
 
 // A description's names are identifiers already; C++ also refuses dotted ones and its keywords.
+// Menus and their items follow the menus' own placement rules.
+bool IsMenuClass(const TClassInfo& info)
+{
+    return std::ranges::find(StandardMenuClasses(), &info) != StandardMenuClasses().end();
+}
+
 bool IsCppName(std::string_view name)
 {
     return name.find('.') == std::string_view::npos &&
@@ -118,7 +124,7 @@ private:
                 else if (holder && !holder->CanHoldChildren())
                     Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
                                             ", which holds no components");
-                else if (&record != root_ && !IsControlClass(*info))
+                else if (&record != root_ && !IsControlClass(*info) && !IsMenuClass(*info))
                     Report(child.Place, className + " cannot be placed in " + std::string(holderName) +
                                             "; it belongs to the form, not to a control");
                 CheckProperties(child, *info, info->Name);
