@@ -44,6 +44,7 @@ FOLDERS = {
                            "the designer reaches the page only through the web platform's WebProgram.h"),
     "examples/notes": (["src/ui", "src/runtime"], PROGRAM),
     "examples/wordcount": (["src/ui", "src/runtime"], PROGRAM),
+    "examples/editor": (["src/ui", "src/runtime"], PROGRAM),
 }
 
 # Files that may include more than their folder.
@@ -60,6 +61,7 @@ FILES = {
     "tools/designer/web/main.cpp": ["src/ui/platform/PlatformFactory.h"],
     "examples/notes/main.cpp": ["src/ui/platform/PlatformFactory.h"],
     "examples/wordcount/main.cpp": ["src/ui/platform/PlatformFactory.h"],
+    "examples/editor/main.cpp": ["src/ui/platform/PlatformFactory.h"],
     # The resource compiler's names for the version block; the script is not C++.
     "src/app/win32/AnchorDemo.rc.in": ["<winver.h>"],
 }

@@ -1,6 +1,7 @@
 // The notes example's main form on the headless window system, driven as its user drives it.
 #include "ApplicationFixture.h"
 #include "MainForm.h"
+#include "ScriptedProgram.h"
 
 #include "platform/headless/HeadlessControl.h"
 #include "ui/FormConstruction.h"
@@ -206,35 +207,16 @@ constexpr TPointF kOptions{128 + 120 + 40, 216 + 36 + 11};
 constexpr TPointF kClose{128 + 296 + 40, 216 + 36 + 11};
 constexpr TPointF kPriorityInCaption{16, 22};
 
-class NotesProgramTest : public testing::Test {
+class NotesProgramTest : public ScriptedProgram<TMainForm, MainForm> {
 protected:
-    // A new window system for the next run.
-    void Restart()
-    {
-        platform = std::make_unique<HeadlessPlatform>(ProgramForms(), "notes");
-        stillRunning = false;
-        caption.clear();
-    }
-    // Posts each act in turn, each once the loop waits; then ends the program if it still runs.
-    int Run(std::vector<std::function<void()>> acts)
-    {
-        for (auto& act : acts)
-            platform->Queue().AddScriptStep([this, act = std::move(act)] { platform->Queue().Post(act); });
-        platform->Queue().AddScriptStep([this] {
-            stillRunning = true;
-            platform->PostQuit();
-        });
-        return RunProgram(*platform, [] { return RunMainForm<TMainForm>(MainForm); });
-    }
-    HeadlessWindow& Top() { return *platform->TopWindow(); }
+    NotesProgramTest() : ScriptedProgram("notes") {}
+
     // The main form's caption, read while it runs.
     std::function<void()> ReadCaption()
     {
         return [this] { caption = MainForm->Caption(); };
     }
 
-    std::unique_ptr<HeadlessPlatform> platform;
-    bool stillRunning = false;
     std::string caption;
 };
 
@@ -255,6 +237,7 @@ TEST_F(NotesProgramTest, TheOptionsTakeEffectOnlyOnOk)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.What);
         Restart();
+        caption.clear();
         bool mainBlocked = false;
         Run({[this] {
                  Top().ClickAt({180, 12});
