@@ -79,7 +79,7 @@ constexpr std::string_view kCppKeywords[] = {
 // Menus and their items follow the menus' own placement rules.
 bool IsMenuClass(const TClassInfo& info)
 {
-    return std::ranges::find(StandardMenuClasses(), &info) != StandardMenuClasses().end();
+    return std::find(StandardMenuClasses().begin(), StandardMenuClasses().end(), &info) != StandardMenuClasses().end();
 }
 
 // A description's names are identifiers already; C++ also refuses dotted ones and its keywords.
