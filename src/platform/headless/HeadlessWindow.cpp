@@ -336,8 +336,10 @@ bool HeadlessWindow::ChooseMenuEntry(int id)
     if (!Active())
         return false;
     const MenuEntry* entry = popup_ ? FindEntry(popup_->Entries, id) : FindEntry(menuBar_, id);
+    // Read before the popup, which holds the entry, closes.
+    const bool choosable = entry && !entry->Separator && entry->Enabled && entry->Items.empty();
     popup_.reset();
-    if (!entry || entry->Separator || !entry->Enabled || !entry->Items.empty())
+    if (!choosable)
         return false;
     events_.MenuItemChosen(id);
     return true;

@@ -10,17 +10,25 @@ mergeInto(LibraryManager.library, {
       anchorPage.finishTakeOver();
       const input = document.createElement('input');
       input.type = 'file';
+      input.hidden = true;
       input.accept = anchorPage.decode(accept, acceptLength);
       const path = anchorPage.decode(folder, folderLength) + '/';
       return new Promise((resolve) => {
-        input.addEventListener('cancel', () => resolve(-1));
+        // In the document until the picker closes: a detached input that nothing else holds may be
+        // collected with its listeners while the picker is open, and the program would wait forever.
+        document.body.append(input);
+        const settle = (result) => {
+          input.remove();
+          resolve(result);
+        };
+        input.addEventListener('cancel', () => settle(-1));
         input.addEventListener('change', async () => {
           const file = input.files[0];
           if (!file)
-            return resolve(-1);
+            return settle(-1);
           FS.writeFile(path + file.name, new Uint8Array(await file.arrayBuffer()));
           anchorPage.encoded = new TextEncoder().encode(path + file.name);
-          resolve(anchorPage.encoded.length);
+          settle(anchorPage.encoded.length);
         });
         input.click();
       });
