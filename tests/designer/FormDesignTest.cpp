@@ -203,10 +203,12 @@ void ExpectSameBounds(const std::map<std::string, TRectF>& expected, const std::
 TEST(FormDesign, SavesAnUnchangedDescriptionAsFormcPrintsItsCompiledForm)
 {
     for (const fs::path& file : {kSource / "src/app/Unit1.form", kSource / "examples/notes/MainForm.form",
-                                 kSource / "examples/notes/DetailsForm.form"}) {
+                                 kSource / "examples/notes/DetailsForm.form", kSource / "examples/editor/EditorForm.form"}) {
         SCOPED_TRACE(file.string());
         const std::string text = ReadText(file);
         const FormDesign design = Opened(text);
+        // Placing the controls reads each on its own, so one that names its popup menu must not fail.
+        EXPECT_GT(ControlBounds(design).size(), 2u);
         EXPECT_EQ(design.Save(), FormcPrintOfCompiled(text));
         EXPECT_EQ(ParseAndCheck(design.Save(), StandardCheckContext()).Tree, FormTextParser::Parse(text));
     }

@@ -174,9 +174,12 @@ std::unique_ptr<TControl> ReadControl(const ObjectRecord& record, TContainer* pa
     std::unique_ptr<TControl> owned(control);
     owned->SetParent(parent);
     owned->BeginLoading();
+    // A popup menu's name is left out: the control has no form whose components it could name, and
+    // placing it does not depend on its menu.
     if (const PropertyTable* table = TControl::ClassInfoData.Properties)
         for (const PropertyRecord& property : record.Properties)
-            if (const PropertyEntry* entry = table->Find(property.Name); entry && entry->SetValue)
+            if (const PropertyEntry* entry = table->Find(property.Name);
+                entry && entry->SetValue && property.Name != ControlProperty::PopupMenu)
                 entry->SetValue(*owned, property.Value);
     owned->Loaded();
     return owned;
