@@ -38,6 +38,8 @@ DECLARE_EXCEPTION_CLASS(EArgumentException, Exception);
 DECLARE_EXCEPTION_CLASS(EArgumentNilException, EArgumentException);
 // An operation the object's state does not allow now.
 DECLARE_EXCEPTION_CLASS(EInvalidOperation, Exception);
+// An index that names no item of a list.
+DECLARE_EXCEPTION_CLASS(EListError, Exception);
 // A text that names no value of the kind asked for.
 DECLARE_EXCEPTION_CLASS(EConvertError, Exception);
 // Errors of reading or writing a component stream.

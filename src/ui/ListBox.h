@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// A list of strings of which the user selects one; OnChange fires for the user's selection.
+// A list of strings of which the user selects one; OnChange fires for the user's selection, never
+// for the program's changes to the items or the selection.
 class TListBox : public TControl {
     DECLARE_CLASS_INFO(TListBox, TControl)
 
@@ -14,6 +15,17 @@ class TListBox : public TControl {
     const std::vector<std::string>& Items() const noexcept { return FItems; }
     // The selection stays on its index while the new items have one there, and is cleared otherwise.
     void SetItems(std::vector<std::string> items);
+
+    // One item at a time; the selection stays on the item it was on, and is cleared when that item
+    // goes. An index that names no item (no place, for Insert) raises EListError.
+    int Count() const noexcept { return static_cast<int>(FItems.size()); }
+    const std::string& Item(int index) const;
+    // Appends and returns the new item's index.
+    int Add(std::string item);
+    // Inserts before index; Count() appends.
+    void Insert(int index, std::string item);
+    void Delete(int index);
+    void Clear();
     // The selected item's index; -1 when none is.
     int ItemIndex() const noexcept { return FItemIndex; }
     // An index outside the items selects none. Fires nothing: OnChange is the user's.
@@ -31,6 +43,7 @@ protected:
 
 private:
     int InRange(int index) const noexcept;
+    void CheckIndex(int index, int count) const;
 
     std::vector<std::string> FItems;
     int FItemIndex = -1;

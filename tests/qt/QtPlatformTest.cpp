@@ -920,6 +920,24 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(State::ListWidget(fixture.list).count(), 2);
                   },
                   nullptr, false, -1},
+        StateCase{"InsertItemTakesTheOneItem",
+                  [](State& fixture) {
+                      const std::string after[] = {"new", "Low", "Normal", "High", "Urgent"};
+                      fixture.list->InsertItem(after, 0);
+                      fixture.list->SetItemIndex(2);
+                      EXPECT_EQ(State::ListWidget(fixture.list).count(), 5);
+                      EXPECT_EQ(State::ListWidget(fixture.list).item(0)->text(), "new");
+                  },
+                  nullptr, false, 2},
+        StateCase{"DeleteItemRemovesTheOneItem",
+                  [](State& fixture) {
+                      const std::string after[] = {"Normal", "High", "Urgent"};
+                      fixture.list->DeleteItem(after, 0);
+                      fixture.list->SetItemIndex(0);
+                      EXPECT_EQ(State::ListWidget(fixture.list).count(), 3);
+                      EXPECT_EQ(State::ListWidget(fixture.list).item(0)->text(), "Normal");
+                  },
+                  nullptr, false, 0},
         StateCase{"ClickToggles", [](State& fixture) { QTest::mouseClick(&State::Peer(fixture.check), Qt::LeftButton); }, &Controls::check, true, 1},
         StateCase{"SpaceToggles", [](State& fixture) { fixture.Key(fixture.check, Qt::Key_Space); }, &Controls::check, true, 1},
         StateCase{"DownSelectsTheNext", [](State& fixture) { fixture.Key(fixture.list, Qt::Key_Down); }, &Controls::list, false, 2},

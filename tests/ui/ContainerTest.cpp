@@ -315,6 +315,68 @@ TEST_F(ContainerTest, OnlyTheUsersChangesFireOnChange)
     EXPECT_EQ(list->SelectedItem(), "");
 }
 
+// Items changed one at a time: the selection stays on its item, the peer takes that one item and
+// keeps the same list, OnChange stays quiet, and an index that names no item is refused by name.
+TEST_F(ContainerTest, ListBoxItemsChangeOneAtATime)
+{
+    auto* list = Add<TListBox>(form, {10, 10, 100, 96});
+    list->SetName("Recent");
+    list->SetItems({"b", "d"});
+    list->SetItemIndex(1);
+    int changes = 0;
+    list->OnChange = [&](TObject*) { ++changes; };
+    form->Show();
+    const int wholeLists = PeerOf(*list).WholeListsSent();
+    struct Row {
+        const char* What;
+        std::function<void()> Act;
+        std::vector<std::string> Items;
+        int ItemIndex;
+    };
+    const std::vector<Row> rows = {
+        {"Add appends", [&] { EXPECT_EQ(list->Add("e"), 2); }, {"b", "d", "e"}, 1},
+        {"Insert before the selection moves it", [&] { list->Insert(0, "a"); }, {"a", "b", "d", "e"}, 2},
+        {"Insert at Count appends", [&] { list->Insert(4, "f"); }, {"a", "b", "d", "e", "f"}, 2},
+        {"Insert after the selection keeps it", [&] { list->Insert(2, "c"); }, {"a", "b", "c", "d", "e", "f"}, 3},
+        {"Delete before the selection moves it", [&] { list->Delete(0); }, {"b", "c", "d", "e", "f"}, 2},
+        {"Delete after it keeps it", [&] { list->Delete(4); }, {"b", "c", "d", "e"}, 2},
+        {"Delete of the selected item clears it", [&] { list->Delete(2); }, {"b", "c", "e"}, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        row.Act();
+        EXPECT_EQ(list->Items(), row.Items);
+        EXPECT_EQ(list->Count(), static_cast<int>(row.Items.size()));
+        EXPECT_EQ(list->ItemIndex(), row.ItemIndex);
+        EXPECT_EQ(PeerOf(*list).Items(), row.Items);
+        EXPECT_EQ(PeerOf(*list).ItemIndex(), row.ItemIndex);
+    }
+    EXPECT_EQ(list->Item(1), "c");
+    EXPECT_EQ(PeerOf(*list).WholeListsSent(), wholeLists) << "one item changed, one item sent";
+
+    const std::vector<std::pair<std::function<void()>, const char*>> refused = {
+        {[&] { list->Item(3); }, "Recent has no item 3: it has 3 items"},
+        {[&] { list->Item(-1); }, "Recent has no item -1: it has 3 items"},
+        {[&] { list->Insert(4, "x"); }, "Recent has no item 4: it has 3 items"},
+        {[&] { list->Delete(3); }, "Recent has no item 3: it has 3 items"},
+    };
+    for (const auto& [act, message] : refused) {
+        SCOPED_TRACE(message);
+        try {
+            act();
+            ADD_FAILURE() << "accepted";
+        } catch (const EListError& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+    }
+    EXPECT_EQ(list->Items(), (std::vector<std::string>{"b", "c", "e"}));
+
+    list->Clear();
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_TRUE(PeerOf(*list).Items().empty());
+    EXPECT_EQ(changes, 0);
+}
+
 // A random tree of controls up to three levels deep: panels holding controls and panels. Bounds
 // are whole units, as descriptions write them; anchors are any of the sixteen sets. About one
 // control in three is docked, with margins, in a panel with padding; about one in eight is hidden.

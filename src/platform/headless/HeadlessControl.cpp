@@ -66,6 +66,17 @@ void HeadlessControl::SetItems(std::span<const std::string> items)
 {
     items_.assign(items.begin(), items.end());
     itemIndex_ = -1;
+    ++wholeListsSent_;
+}
+
+void HeadlessControl::InsertItem(std::span<const std::string> items, int index)
+{
+    items_.insert(items_.begin() + index, items[static_cast<std::size_t>(index)]);
+}
+
+void HeadlessControl::DeleteItem(std::span<const std::string>, int index)
+{
+    items_.erase(items_.begin() + index);
 }
 
 void HeadlessControl::SetItemIndex(int index)

@@ -32,6 +32,8 @@ public:
     void SetChecked(bool checked) override { checked_ = checked; }
     bool Checked() const override { return checked_; }
     void SetItems(std::span<const std::string> items) override;
+    void InsertItem(std::span<const std::string> items, int index) override;
+    void DeleteItem(std::span<const std::string> items, int index) override;
     void SetItemIndex(int index) override;
     int ItemIndex() const override { return itemIndex_; }
     void SetLabelFor(NativeControl* target) override;
@@ -45,6 +47,8 @@ public:
     TRectF WindowBounds() const noexcept;
     HeadlessControl* Container() const noexcept { return container_; }
     const std::vector<std::string>& Items() const noexcept { return items_; }
+    // How often the library sent the whole list, where a change of one item needs one item sent.
+    int WholeListsSent() const noexcept { return wholeListsSent_; }
     // What a screen reader announces: the text of the label that names the control, without its
     // marks; empty when no label does.
     std::string AccessibleName() const;
@@ -77,6 +81,7 @@ private:
     bool enabled_ = true;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
+    int wholeListsSent_ = 0;
     // A label's target, and the label that names a control.
     HeadlessControl* labelFor_ = nullptr;
     HeadlessControl* labelledBy_ = nullptr;

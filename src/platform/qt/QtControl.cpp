@@ -196,6 +196,22 @@ void QtControl::SetItems(std::span<const std::string> items)
         list->addItem(ToQString(item));
 }
 
+void QtControl::InsertItem(std::span<const std::string> items, int index)
+{
+    if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+        const QSignalBlocker quiet(list);
+        list->insertItem(index, ToQString(items[static_cast<std::size_t>(index)]));
+    }
+}
+
+void QtControl::DeleteItem(std::span<const std::string>, int index)
+{
+    if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+        const QSignalBlocker quiet(list);
+        delete list->takeItem(index);
+    }
+}
+
 void QtControl::SetItemIndex(int index)
 {
     auto* list = qobject_cast<QListWidget*>(widget_);

@@ -25,6 +25,8 @@ public:
     void SetChecked(bool checked) override;
     bool Checked() const override;
     void SetItems(std::span<const std::string> items) override;
+    void InsertItem(std::span<const std::string> items, int index) override;
+    void DeleteItem(std::span<const std::string> items, int index) override;
     void SetItemIndex(int index) override;
     int ItemIndex() const override;
     void SetLabelFor(NativeControl* target) override;

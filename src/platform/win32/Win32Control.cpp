@@ -145,6 +145,17 @@ void Win32Control::SetItems(std::span<const std::string> items)
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
+void Win32Control::InsertItem(std::span<const std::string> items, int index)
+{
+    SendMessageW(handle_, LB_INSERTSTRING, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(ToWide(items[static_cast<std::size_t>(index)]).c_str()));
+}
+
+void Win32Control::DeleteItem(std::span<const std::string>, int index)
+{
+    SendMessageW(handle_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+}
+
 void Win32Control::SetItemIndex(int index)
 {
     // Selects without the notification that the user's selection sends; -1 clears.

@@ -38,6 +38,11 @@ public:
     // A list box's items and its selected index (-1: none); the user's selection is reported as a
     // change, one set here is not.
     virtual void SetItems(std::span<const std::string> items) = 0;
+    // One item inserted at index, or removed from it; items are the list after the change. A window
+    // system that keeps its own list changes that one item; the rest take the whole list again.
+    // The selected index is set after either.
+    virtual void InsertItem(std::span<const std::string> items, int /*index*/) { SetItems(items); }
+    virtual void DeleteItem(std::span<const std::string> items, int /*index*/) { SetItems(items); }
     virtual void SetItemIndex(int index) = 0;
     virtual int ItemIndex() const = 0;
     // A label's text marks its mnemonic with '&' ("&&" is a plain '&'); the window system shows it
