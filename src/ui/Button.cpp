@@ -44,3 +44,14 @@ void TButton::PeerCreated()
 {
     Peer()->SetDefaultButton(FDefault);
 }
+
+TControl* TButton::MnemonicTarget() const
+{
+    return CanFocus() ? const_cast<TButton*>(this) : nullptr;
+}
+
+void TButton::PressMnemonic(Badge<TForm>)
+{
+    Peer()->SetFocus();
+    Click();
+}

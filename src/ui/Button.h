@@ -13,6 +13,9 @@ class TButton : public TControl {
 
     // Fires OnClick, then gives the form the button's ModalResult, unless that is mrNone.
     void Click() override;
+    // Its mnemonic focuses the button and clicks it.
+    TControl* MnemonicTarget() const override;
+    void PressMnemonic(Badge<TForm>) override;
 
     TModalResult ModalResult() const noexcept { return FModalResult; }
     void SetModalResult(TModalResult value) noexcept { FModalResult = value; }

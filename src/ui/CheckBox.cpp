@@ -36,3 +36,15 @@ void TCheckBox::ReadPeerState()
 {
     FChecked = Peer()->Checked();
 }
+
+TControl* TCheckBox::MnemonicTarget() const
+{
+    return CanFocus() ? const_cast<TCheckBox*>(this) : nullptr;
+}
+
+void TCheckBox::PressMnemonic(Badge<TForm>)
+{
+    Peer()->SetFocus();
+    SetIsChecked(!FChecked);
+    Change();
+}

@@ -11,6 +11,9 @@ class TCheckBox : public TControl {
     bool IsChecked() const noexcept { return FChecked; }
     // Fires nothing: OnChange is the user's.
     void SetIsChecked(bool value);
+    // Its mnemonic focuses the box and toggles it, as the user's click does.
+    TControl* MnemonicTarget() const override;
+    void PressMnemonic(Badge<TForm>) override;
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::CheckBox; }

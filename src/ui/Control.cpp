@@ -9,6 +9,7 @@
 #include "ui/NamingLabel.h"
 #include "ui/PopupMenu.h"
 #include "ui/StandardControls.h"
+#include "ui/platform/Mnemonic.h"
 #include "ui/platform/NativeFormWindow.h"
 
 #include <algorithm>
@@ -379,6 +380,11 @@ void TControl::AddNamingLabel(NamingLabel& label, Badge<TLabel>)
 void TControl::RemoveNamingLabel(NamingLabel& label, Badge<TLabel>) noexcept
 {
     std::erase(FNamingLabels, &label);
+}
+
+char32_t TControl::Mnemonic() const
+{
+    return Mnemonic::KeyOf(Text());
 }
 
 void TControl::Click()

@@ -3,7 +3,6 @@
 #include "runtime/Exception.h"
 #include "streaming/ComponentReader.h"
 #include "ui/Control.h"
-#include "ui/Label.h"
 
 #include <algorithm>
 #include <string>
@@ -11,22 +10,18 @@
 #include <vector>
 
 namespace {
-// The first shown label in tree order that marks key and names a control of the form that can take
-// the focus.
-TControl* FindMnemonicTarget(const TContainer& container, char32_t key, const TForm& form)
+// The first shown control in tree order, a panel before its controls, that marks key and can act on
+// it now. The text is read only of controls with a mnemonic: a memo's may be long.
+TControl* FindMnemonicTarget(const TContainer& container, char32_t key)
 {
     for (TControl* child : container.Children()) {
         if (!child->Visible())
             continue;
-        if (const auto* label = dynamic_cast<const TLabel*>(child)) {
-            TControl* target = label->FocusControl();
-            if (target && target->CanFocus() && target->Form() == &form &&
-                label->Mnemonic() == key)
-                return target;
-        }
+        if (child->MnemonicTarget() && child->Mnemonic() == key)
+            return child;
         if (const TContainer* inner = child->AsContainer())
-            if (TControl* target = FindMnemonicTarget(*inner, key, form))
-                return target;
+            if (TControl* marked = FindMnemonicTarget(*inner, key))
+                return marked;
     }
     return nullptr;
 }
@@ -43,7 +38,7 @@ TControl* TForm::FocusedControl() const
 
 TControl* TForm::MnemonicTarget(char32_t key) const
 {
-    return key == 0 ? nullptr : FindMnemonicTarget(*this, key, *this);
+    return key == 0 ? nullptr : FindMnemonicTarget(*this, key);
 }
 
 void TForm::ForgetControl(const TControl& control, Badge<TControl>) noexcept

@@ -77,9 +77,9 @@ bool TForm::MnemonicPressed(char32_t key)
 {
     bool taken = false;
     HandleEvent([this, key, &taken] {
-        if (TControl* target = MnemonicTarget(Mnemonic::Folded(key))) {
-            target->Peer()->SetFocus();
+        if (TControl* marked = MnemonicTarget(Mnemonic::Folded(key))) {
             taken = true;
+            marked->PressMnemonic(Badge<TForm>());
         }
     });
     return taken;

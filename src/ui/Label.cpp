@@ -69,9 +69,14 @@ void TLabel::ResolveFocusControlName()
     SetFocusControl(control);
 }
 
-char32_t TLabel::Mnemonic() const
+TControl* TLabel::MnemonicTarget() const
 {
-    return Mnemonic::KeyOf(Text());
+    return FFocusControl && FFocusControl->CanFocus() && FFocusControl->Form() == Form() ? FFocusControl : nullptr;
+}
+
+void TLabel::PressMnemonic(Badge<TForm>)
+{
+    FFocusControl->Peer()->SetFocus();
 }
 
 void TLabel::Link()

@@ -19,8 +19,9 @@ class TLabel : public TControl, public NamingLabel {
     // The stored link: a component's name, looked up among the owner's components once the
     // description has been read (EReadError when it names no control that takes the focus).
     void SetFocusControlName(std::string name);
-    // The key Alt goes with, lower-case; 0 when the text marks none.
-    char32_t Mnemonic() const;
+    // The labelled control, while it can take the focus; the press focuses it.
+    TControl* MnemonicTarget() const override;
+    void PressMnemonic(Badge<TForm>) override;
 
     void Loaded() override;
 

@@ -2,6 +2,8 @@
 
 #include "ui/Form.h"
 
+#include <vector>
+
 const TClassInfo TPanel::ClassInfoData = ClassInfoFor<TPanel>(
     {.Create = [](TComponent* Owner) -> TComponent* { return new TPanel(Owner); }, .HoldsChildren = true});
 
@@ -34,4 +36,18 @@ void TPanel::ForgetControl(const TControl& control, Badge<TControl> badge) noexc
 {
     if (TForm* form = Form())
         form->ForgetControl(control, badge);
+}
+
+TControl* TPanel::MnemonicTarget() const
+{
+    if (!Reachable())
+        return nullptr;
+    std::vector<TControl*> stops;
+    CollectTabStops(stops);
+    return stops.empty() ? nullptr : stops.front();
+}
+
+void TPanel::PressMnemonic(Badge<TForm>)
+{
+    MnemonicTarget()->Peer()->SetFocus();
 }

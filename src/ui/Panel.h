@@ -20,6 +20,9 @@ class TPanel : public TControl, public TContainer {
     // A pass over the children at the panel's size, through the form's guard.
     void RequestLayout(Badge<TControl>) override;
     void ForgetControl(const TControl& control, Badge<TControl> badge) noexcept override;
+    // Its caption's mnemonic focuses the first of its controls in Tab order.
+    TControl* MnemonicTarget() const override;
+    void PressMnemonic(Badge<TForm>) override;
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Panel; }

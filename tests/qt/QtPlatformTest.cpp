@@ -1032,17 +1032,17 @@ TEST_F(QtPlatformControlsTest, OnlyAPanelOfTheSameWindowHoldsPeers)
         EXPECT_THROW(window->CreateControl(NativeControlKind::Button, container), std::invalid_argument);
 }
 
-TEST_F(QtPlatformControlsTest, PanelCaptionIsAGroupBoxTitleShownAsWritten)
+// The title marks its mnemonic with '&' as a button's text does, which the group box underlines.
+TEST_F(QtPlatformControlsTest, PanelCaptionIsAGroupBoxTitleThatMarksItsMnemonic)
 {
     auto& box = *qobject_cast<QGroupBox*>(&Peer(panel));
     EXPECT_EQ(box.title(), "Actions");
     EXPECT_EQ(panel->Text(), "Actions");
-    for (const char* caption : {"", "Save & &quit", "&&"}) {
+    for (const char* caption : {"", "Save && &quit", "&&"}) {
         panel->SetText(caption);
         EXPECT_EQ(panel->Text(), caption);
-        EXPECT_EQ(box.title().isEmpty(), std::string_view(caption).empty());
+        EXPECT_EQ(box.title(), caption);
     }
-    EXPECT_EQ(box.title(), "&&&&");
 }
 
 // The painted extent of what differs from the top-left pixel: left, right and bottom ink.
@@ -1171,7 +1171,7 @@ class QtPlatformMnemonicTest : public QtPlatformControlsTest, public testing::Wi
 TEST_P(QtPlatformMnemonicTest, AltAndALetterOrDigitNoControlUsedGoesToTheFormOnce)
 {
     const MnemonicCase& c = GetParam();
-    // Labels and a caption whose '&' a toolkit could make shortcuts of its own: the form alone decides.
+    // A label and a caption whose '&' the toolkit underlines: the form alone decides what the key does.
     label->SetText("&Title");
     label->SetLabelFor(edit.get());
     panel->SetText("&Actions");

@@ -218,6 +218,65 @@ TEST_F(ContainerTest, AltAndALabelsMarkedLetterFocusItsControlAnywhereInTheTree)
     EXPECT_EQ(label->FocusControl(), nullptr);
 }
 
+// A button's, a check box's and a panel's own marked letter act as the user's press would: the
+// button is clicked, the box toggled with OnChange, the panel's first control in Tab order focused.
+// A control that cannot take the focus now leaves the key to the next one that marks it.
+TEST_F(ContainerTest, AltAndAControlsOwnMarkedLetterPressesIt)
+{
+    auto* panel = Add<TPanel>(form, {0, 100, 200, 100});
+    panel->SetText("&Options");
+    Add<TEdit>(panel, {0, 0, 10, 10}, 1);
+    auto* first = Add<TEdit>(panel, {0, 20, 10, 10}, 0);
+    auto* save = Add<TButton>(form, {0, 0, 10, 10});
+    save->SetText("&Save");
+    auto* hidden = Add<TCheckBox>(form, {0, 20, 10, 10});
+    hidden->SetText("Include &hidden files");
+    auto* fish = Add<TButton>(panel, {0, 40, 10, 10}, 2);
+    fish->SetText("Fish && &Chips");
+    auto* off = Add<TButton>(form, {0, 40, 10, 10});
+    off->SetText("&Delete");
+    off->SetEnabled(false);
+    auto* spare = Add<TCheckBox>(form, {0, 60, 10, 10});
+    spare->SetText("&Delete too");
+    auto* memo = Add<TMemo>(form, {0, 80, 10, 10});
+    memo->SetText("&Memo");
+    std::vector<std::string> events;
+    save->OnClick = [&](TObject*) { events.push_back("save"); };
+    fish->OnClick = [&](TObject*) { events.push_back("fish"); };
+    off->OnClick = [&](TObject*) { events.push_back("off"); };
+    hidden->OnChange = [&](TObject*) { events.push_back(hidden->IsChecked() ? "hidden on" : "hidden off"); };
+    spare->OnChange = [&](TObject*) { events.push_back("spare"); };
+    form->Show();
+    struct Row {
+        char32_t Key;
+        TControl* Focused;
+        std::vector<std::string> Events;
+    };
+    const Row rows[] = {
+        {U's', save, {"save"}},
+        {U'H', hidden, {"hidden on"}},
+        {U'h', hidden, {"hidden off"}},
+        {U'o', first, {}},
+        {U'c', fish, {"fish"}},
+        {U'f', nullptr, {}},
+        {U'd', spare, {"spare"}},
+        {U'm', nullptr, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<char>(row.Key));
+        events.clear();
+        TControl* before = form->FocusedControl();
+        EXPECT_EQ(Window().PressAlt(row.Key), row.Focused != nullptr);
+        EXPECT_EQ(form->FocusedControl(), row.Focused ? row.Focused : before);
+        EXPECT_EQ(events, row.Events);
+    }
+    EXPECT_FALSE(hidden->IsChecked());
+    EXPECT_FALSE(PeerOf(*hidden).Checked());
+    panel->SetEnabled(false);
+    EXPECT_FALSE(Window().PressAlt(U'o')) << "a disabled panel";
+    EXPECT_FALSE(Window().PressAlt(U'c')) << "a button in a disabled panel";
+}
+
 // The label's link follows the target's peer: re-created with it when the target moves to another
 // container, dropped when the target goes; freeing a panel unparents its children first.
 TEST_F(ContainerTest, LinksAndPeersSurviveMovesAndFreeingPanels)

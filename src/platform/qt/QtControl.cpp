@@ -4,8 +4,10 @@
 #include "platform/qt/WidgetGeometry.h"
 #include "ui/platform/Mnemonic.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,11 +42,30 @@ protected:
     }
 };
 
-// A group box's title would mark a mnemonic of its own with '&'; a panel's caption is shown as written.
-QString AsGroupBoxTitle(const QString& caption)
-{
-    return QString(caption).replace(u'&', QStringLiteral("&&"));
-}
+// A group box that underlines its caption's '&' mnemonic and hands the key to the form as the key
+// press it was, which reaches the form's mnemonics as any unused key does: the group box's own
+// shortcut would look for a child that Tab reaches, and Tab is the form's.
+class CaptionedPanel final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return QGroupBox::event(event);
+        const auto& shortcut = static_cast<const QShortcutEvent&>(*event);
+        const QKeyCombination key = shortcut.key()[0];
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* receiver = focused && window()->isAncestorOf(focused) ? focused : window();
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), QString(QChar(key.key())).toLower());
+        // The press would meet this shortcut again on its way.
+        setShortcutEnabled(shortcut.shortcutId(), false);
+        QCoreApplication::sendEvent(receiver, &press);
+        setShortcutEnabled(shortcut.shortcutId(), true);
+        return true;
+    }
+};
 
 QWidget* CreatePeerWidget(NativeControlKind kind, QWidget& parent)
 {
@@ -74,7 +95,7 @@ QWidget* CreatePeerWidget(NativeControlKind kind, QWidget& parent)
         return list;
     }
     case NativeControlKind::Panel:
-        return new QGroupBox(&parent);
+        return new CaptionedPanel(&parent);
     }
     throw std::invalid_argument("Unknown native control kind");
 }
@@ -126,7 +147,7 @@ void QtControl::SetText(std::string_view utf8)
         NameLabelled();
     }
     else if (auto* panel = qobject_cast<QGroupBox*>(widget_))
-        panel->setTitle(AsGroupBoxTitle(text));
+        panel->setTitle(text);
 }
 
 std::string QtControl::Text() const
@@ -140,7 +161,7 @@ std::string QtControl::Text() const
     if (auto* label = qobject_cast<QLabel*>(widget_))
         return FromQString(label->text());
     if (auto* panel = qobject_cast<QGroupBox*>(widget_))
-        return FromQString(panel->title().replace(QStringLiteral("&&"), QStringLiteral("&")));
+        return FromQString(panel->title());
     return {};
 }
 
