@@ -157,6 +157,10 @@ class EditorInTheBrowserTest(PageTestCase):
                 self.assertEqual(self.browser.evaluate("document.activeElement.value"), offered)
                 self.assertTrue(self.browser.evaluate(f"{MAIN}.inert"), "the owner takes no input")
                 self.assertTrue(self.focused_is_on_top(), "the form lies over the whole owner, its bar too")
+                # A click where the owner's memo lies leaves the focus in the form.
+                memo = self.browser.evaluate(f"{MEMO}.getBoundingClientRect().toJSON()")
+                self.browser.click(memo["x"] + 20, memo["y"] + memo["height"] - 20)
+                self.assertEqual(self.focused(), "edit")
                 if typed is not None:
                     self.letter("a", ctrl=True)
                     self.type_text(typed)
