@@ -2,8 +2,8 @@
 keys and clicks: the accessibility tree of its bar, memo, status text and list, and their docking
 at two page sizes; the File menu by Alt+F and by a click, walked with the arrows and closed by
 Escape; Ctrl+F's modal Find form with Enter and Escape and what the status text reports; Save
-downloading the memo's bytes and Open reading a picked file; the Yes/No/Cancel question before
-unsaved text goes. EDITOR_WEB_BUILD names the folder of its page."""
+downloading the memo's bytes and Open reading a picked file; the memo's context menu; the
+Yes/No/Cancel question before unsaved text goes. EDITOR_WEB_BUILD names the folder of its page."""
 
 import os
 import tempfile
@@ -130,6 +130,24 @@ class EditorInTheBrowserTest(PageTestCase):
         self.assertEqual((self.focused(), self.browser.evaluate(OPEN)), ("memo", []))
         self.assertEqual(self.browser.evaluate(f"{MEMO}.value"), "kept", "no key reached the memo")
 
+    def test_context_menu_on_the_memo(self):
+        memo = self.browser.evaluate(f"{MEMO}.getBoundingClientRect().toJSON()")
+        for button in ("mousePressed", "mouseReleased"):
+            self.browser.send("Input.dispatchMouseEvent", type=button, x=memo["x"] + 40, y=memo["y"] + 30,
+                              button="right", clickCount=1)
+        wait_until(self.browser, "!!document.querySelector('.anchor-popup')", timeout=10, what="the memo's menu")
+        self.assertEqual(self.focused(), "item:Select All")
+        self.press("Escape")
+        self.assertEqual((self.focused(), self.browser.evaluate(OPEN)), ("memo", []))
+        # Shift+F10 asks for it too; its Find..., chosen by its letter, opens the Find form.
+        self.browser.key("F10", "F10", 121, shift=True)
+        wait_until(self.browser, "!!document.querySelector('.anchor-popup')", timeout=10, what="the memo's menu")
+        self.letter("f")
+        wait_until(self.browser, f"!!{FIND}", timeout=10, what="the Find form")
+        self.press("Escape")
+        wait_until(self.browser, f"!{FIND}", timeout=10, what="the Find form closed")
+        self.assertEqual(self.focused(), "memo")
+
     def focused_is_on_top(self):
         """Whether the focused element is what the page shows at its left end, inert elements counted."""
         box = self.browser.evaluate("document.activeElement.getBoundingClientRect().toJSON()")
@@ -178,7 +196,9 @@ class EditorInTheBrowserTest(PageTestCase):
         with tempfile.TemporaryDirectory() as folder:
             self.browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder, eventsEnabled=True)
             try:
-                self.browser.events.clear()
+                # The downloads before are no answer; the page's errors stay for tearDown.
+                self.browser.events[:] = [event for event in self.browser.events
+                                          if not event.get("method", "").startswith("Browser.download")]
                 for key in keys:
                     key()
                 began = self.browser.wait_for_event("Browser.downloadWillBegin")
