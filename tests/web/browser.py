@@ -150,9 +150,9 @@ class Browser:
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
                   mobile=False)
 
-    def key(self, key, code, key_code, shift=False, text=None, alt=False):
+    def key(self, key, code, key_code, shift=False, text=None, alt=False, ctrl=False):
         """A key pressed and released, as the keyboard delivers it."""
-        modifiers = (8 if shift else 0) | (1 if alt else 0)
+        modifiers = (8 if shift else 0) | (1 if alt else 0) | (2 if ctrl else 0)
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
                 "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
         if text:

@@ -169,6 +169,12 @@ function createPage() {
   }
   document.addEventListener('focusin', (event) => turnTo(formOf(event.target) || active, event.relatedTarget), true);
   document.addEventListener('mousedown', (event) => turnTo(formOf(event.target) || active, document.activeElement), true);
+  // A press on a form where no control takes the focus leaves the focus where it is, as on a
+  // desktop, instead of on the page's body.
+  document.addEventListener('mousedown', (event) => {
+    if (formOf(event.target) && !event.target.closest('button, input, textarea, select, label[for], .anchor-check'))
+      event.preventDefault();
+  });
   window.addEventListener('blur', (event) => {
     if (event.target !== window)
       return;
