@@ -41,6 +41,17 @@ std::string EscapeHtml(std::string_view text)
     return escaped;
 }
 
+// A text with its '&' marks as the page shows it: the marked character underlined.
+std::string MarkedHtml(std::string_view marked)
+{
+    const Mnemonic::MarkedText shown = Mnemonic::Read(marked);
+    const std::string_view plain = shown.Plain;
+    std::string html = EscapeHtml(plain.substr(0, shown.MarkBegin));
+    if (shown.MarkEnd > shown.MarkBegin)
+        html += "<u>" + EscapeHtml(plain.substr(shown.MarkBegin, shown.MarkEnd - shown.MarkBegin)) + "</u>";
+    return html + EscapeHtml(plain.substr(shown.MarkEnd));
+}
+
 std::string EscapeJson(std::string_view text)
 {
     std::string escaped;
@@ -117,7 +128,7 @@ public:
         const std::string field = Named() + " tabindex=\"-1\"" + (enabled_ ? "" : " disabled");
         switch (kind_) {
         case NativeControlKind::Button:
-            return "<button type=\"button\"" + field + placed + ">" + EscapeHtml(text_) + "</button>";
+            return "<button type=\"button\"" + field + placed + ">" + MarkedHtml(text_) + "</button>";
         case NativeControlKind::Memo:
             // The parser drops one line break right after the start tag: the text's own first one stays.
             return "<textarea wrap=\"off\" spellcheck=\"false\"" + field + placed + ">\n" + EscapeHtml(text_) +
@@ -125,18 +136,12 @@ public:
         case NativeControlKind::Edit:
             return "<input type=\"text\" spellcheck=\"false\"" + field + placed + " value=\"" + EscapeHtml(text_) +
                    "\">";
-        case NativeControlKind::Label: {
-            const Mnemonic::MarkedText shown = Mnemonic::Read(text_);
-            const std::string_view plain = shown.Plain;
-            std::string html = "<label" + (labelFor_ ? " for=\"" + labelFor_->ElementId() + "\"" : std::string()) +
-                               placed + ">" + EscapeHtml(plain.substr(0, shown.MarkBegin));
-            if (shown.MarkEnd > shown.MarkBegin)
-                html += "<u>" + EscapeHtml(plain.substr(shown.MarkBegin, shown.MarkEnd - shown.MarkBegin)) + "</u>";
-            return html + EscapeHtml(plain.substr(shown.MarkEnd)) + "</label>";
-        }
+        case NativeControlKind::Label:
+            return "<label" + (labelFor_ ? " for=\"" + labelFor_->ElementId() + "\"" : std::string()) + placed + ">" +
+                   MarkedHtml(text_) + "</label>";
         case NativeControlKind::CheckBox:
             return "<label class=\"anchor-check\"" + placed + "><input type=\"checkbox\"" + field +
-                   (checked_ ? " checked" : "") + "><span>" + EscapeHtml(text_) + "</span></label>";
+                   (checked_ ? " checked" : "") + "><span>" + MarkedHtml(text_) + "</span></label>";
         case NativeControlKind::ListBox: {
             std::string html = "<select size=\"" + std::to_string(std::max<std::size_t>(2, items_.size())) + "\"" +
                                field + placed + ">";
@@ -152,7 +157,7 @@ public:
             const char* const disabled = enabled_ ? "" : text_.empty() ? " inert" : " disabled";
             std::string html = "<" + tag + " class=\"anchor-panel\"" + disabled + placed + ">";
             if (!text_.empty())
-                html += "<legend>" + EscapeHtml(text_) + "</legend>";
+                html += "<legend>" + MarkedHtml(text_) + "</legend>";
             for (const LayoutControl* child : window_->Controls) {
                 if (child->container_ == this)
                     html += child->Html();

@@ -62,10 +62,12 @@ void page_destroy_control(int control);
 void page_set_bounds(int control, int set, int left, int right, int width, int top, int bottom, int height);
 // Applies the boxes set meanwhile now, for a call the page made into the program while it waits.
 void page_apply_boxes();
+// A memo's or an edit's text.
 void page_set_text(int control, const char* utf8, std::size_t length);
-// A label's text without its marks; the bytes [markBegin, markEnd) are the character it underlines.
-void page_set_label_text(int control, const char* utf8, std::size_t length, std::size_t markBegin,
-                         std::size_t markEnd);
+// A label's, a button's, a check box's text or a panel's caption without its marks; the bytes
+// [markBegin, markEnd) are the character it underlines.
+void page_set_marked_text(int control, const char* utf8, std::size_t length, std::size_t markBegin,
+                          std::size_t markEnd);
 // The label names the control target (0: none) for the accessibility tree and takes the user there.
 void page_set_label_for(int label, int target);
 void page_set_checked(int control, bool checked);

@@ -40,18 +40,18 @@ void WebControl::SetBounds(const TRectF& bounds)
 
 void WebControl::SetText(std::string_view utf8)
 {
-    if (kind_ != NativeControlKind::Label) {
+    if (!MarksMnemonic()) {
         page_set_text(id_, utf8.data(), utf8.size());
         return;
     }
     markedText_ = utf8;
     const Mnemonic::MarkedText shown = Mnemonic::Read(utf8);
-    page_set_label_text(id_, shown.Plain.data(), shown.Plain.size(), shown.MarkBegin, shown.MarkEnd);
+    page_set_marked_text(id_, shown.Plain.data(), shown.Plain.size(), shown.MarkBegin, shown.MarkEnd);
 }
 
 std::string WebControl::Text() const
 {
-    if (kind_ == NativeControlKind::Label)
+    if (MarksMnemonic())
         return markedText_;
     std::string text(page_encode_text(id_), '\0');
     page_copy_encoded(text.data());

@@ -40,6 +40,12 @@ public:
     ClientSize Size() const noexcept { return size_; }
 
 private:
+    // Labels, buttons, check boxes and panels mark a mnemonic in their text; memos and edits do not.
+    bool MarksMnemonic() const noexcept
+    {
+        return kind_ != NativeControlKind::Memo && kind_ != NativeControlKind::Edit && kind_ != NativeControlKind::ListBox;
+    }
+
     WebPeers& peers_;
     NativeControlKind kind_;
     int form_;
@@ -49,6 +55,6 @@ private:
     ClientSize size_;
     // The box last handed to the page: a pass that leaves the style as it is costs the page nothing.
     std::optional<PageBox> box_;
-    // A label's text with its marks, which the page shows without them.
+    // The text with its marks, which the page shows without them.
     std::string markedText_;
 };

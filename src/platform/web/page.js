@@ -56,7 +56,7 @@ function createPage() {
   }
 
   function applyBounds() {
-    pendingCaptions.forEach((text, id) => setCaption(id, elements.get(id), text));
+    pendingCaptions.forEach((parts, id) => setCaption(id, elements.get(id), parts));
     pendingCaptions.clear();
     pendingBounds.forEach((box, element) => {
       const s = element.style;
@@ -105,7 +105,7 @@ function createPage() {
   }, true);
   // Alt and a letter or digit that the focused control left alone goes to the form, which decides
   // whether it is a mnemonic; the page cannot wait for that answer, so it keeps from the browser the
-  // letters its labels of the form underline.
+  // letters that the form's labels naming a control, buttons, check boxes and panels underline.
   document.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey || event.defaultPrevented || box || !keyForForm(event))
       return;
@@ -116,7 +116,8 @@ function createPage() {
     if (!key || !form)
       return;
     const root = forms.get(form).root;
-    if ([...marks].some(([label, mark]) => mark === key && label.htmlFor && root.contains(label)))
+    const marking = (element) => element.tagName !== 'LABEL' || element.htmlFor || element.classList.contains('anchor-check');
+    if ([...marks].some(([id, mark]) => mark === key && marking(elements.get(id)) && root.contains(elements.get(id))))
       event.preventDefault();
     post({kind: EventKind.Mnemonic, form, a: key.codePointAt(0)});
   });
@@ -309,25 +310,16 @@ function createPage() {
     const taking = takenOver.get(element);
     return Boolean(taking && (taking.edited || taking.typing));
   }
+  // A memo's or an edit's text; the program keeps the others' own.
   function textOf(element) {
-    if (isPanel(element)) {
-      const id = idOf(element);
-      if (pendingCaptions.has(id))
-        return pendingCaptions.get(id);
-      return element.tagName === 'FIELDSET' ? element.firstElementChild.textContent : '';
-    }
-    if (element.classList.contains('anchor-check'))
-      return element.lastElementChild.textContent;
-    if (element.tagName === 'SELECT')
-      return '';
-    return 'value' in element && element.tagName !== 'BUTTON' ? element.value : element.textContent;
+    return element.tagName === 'SELECT' ? '' : element.value;
   }
   // A panel with a caption is a fieldset whose legend shows it, one without a plain div: a change
   // between the two moves the children into the other element. A program may set a caption more
   // than once while it builds a form (an empty one first), so the page applies the last when the
-  // program waits.
-  function setCaption(id, element, text) {
-    const tagName = text ? 'FIELDSET' : 'DIV';
+  // program waits. The caption comes as its parts, the underlined letter an element of its own.
+  function setCaption(id, element, parts) {
+    const tagName = parts.length ? 'FIELDSET' : 'DIV';
     let panel = element;
     if (element.tagName !== tagName) {
       panel = document.createElement(tagName);
@@ -340,11 +332,11 @@ function createPage() {
         pendingBounds.set(panel, pendingBounds.get(element));
         pendingBounds.delete(element);
       }
-      if (text)
+      if (parts.length)
         panel.prepend(document.createElement('legend'));
     }
-    if (text)
-      panel.firstElementChild.textContent = text;
+    if (parts.length)
+      panel.firstElementChild.replaceChildren(...parts);
   }
   const idOf = (element) => ([...elements].find(([, e]) => e === element) || [0])[0];
   // The program waits for the first time: it has taken over what it wanted and learns what the user
@@ -516,8 +508,8 @@ const pageCalls = {
     if (element) {
       element.remove();
       anchorPage.pendingBounds.delete(element);
-      anchorPage.marks.delete(element);
     }
+    anchorPage.marks.delete(id);
     anchorPage.pendingCaptions.delete(id);
     anchorPage.elements.delete(id);
   },
@@ -529,30 +521,25 @@ const pageCalls = {
   },
   page_set_text: function(id, utf8, length) {
     const element = anchorPage.elements.get(id);
-    const text = anchorPage.decode(utf8, length);
     // What the user typed into the first layout is the control's text.
-    if (anchorPage.keepsUsersChange(element))
-      return;
-    if (anchorPage.isPanel(element))
-      anchorPage.pendingCaptions.set(id, text);
-    else if (element.classList.contains('anchor-check'))
-      element.lastElementChild.textContent = text;
-    else if (element.tagName === 'BUTTON')
-      element.textContent = text;
-    else if (element.tagName !== 'SELECT')
-      element.value = text;
+    if (!anchorPage.keepsUsersChange(element))
+      element.value = anchorPage.decode(utf8, length);
   },
-  page_set_label_text: function(id, utf8, length, markBegin, markEnd) {
+  page_set_marked_text: function(id, utf8, length, markBegin, markEnd) {
     const element = anchorPage.elements.get(id);
     const mark = anchorPage.decode(utf8 + markBegin, markEnd - markBegin);
     const underlined = document.createElement('u');
     underlined.textContent = mark;
-    element.replaceChildren(...[anchorPage.decode(utf8, markBegin), mark && underlined,
-                                anchorPage.decode(utf8 + markEnd, length - markEnd)].filter(Boolean));
-    if (mark)
-      anchorPage.marks.set(element, mark.toLowerCase());
+    const parts = [anchorPage.decode(utf8, markBegin), mark && underlined,
+                   anchorPage.decode(utf8 + markEnd, length - markEnd)].filter(Boolean);
+    if (anchorPage.isPanel(element))
+      anchorPage.pendingCaptions.set(id, parts);
     else
-      anchorPage.marks.delete(element);
+      (element.classList.contains('anchor-check') ? element.lastElementChild : element).replaceChildren(...parts);
+    if (mark)
+      anchorPage.marks.set(id, mark.toLowerCase());
+    else
+      anchorPage.marks.delete(id);
   },
   page_set_label_for: function(id, targetId) {
     const label = anchorPage.elements.get(id);
