@@ -705,7 +705,9 @@ TEST_F(QtPlatformTest, FileDialogAnswersWithThePathAcceptedOrNothing)
         SCOPED_TRACE(row.Typed);
         const FileDialogRequest request{.Purpose = row.Purpose,
                                         .Title = "Pick notes",
-                                        .Filters = {{"Text files", {"*.txt", "*.log"}}, {"All files", {"*"}}},
+                                        .Filters = {{"Text files", {"*.txt", "*.log"}},
+                                                    {"All files", {"*"}},
+                                                    {"Logs (*.log)", {"*.log"}}},
                                         .FilterIndex = 1,
                                         .DefaultExt = "txt",
                                         .FileName = folder.filePath("first.txt").toStdString()};
@@ -736,7 +738,8 @@ TEST_F(QtPlatformTest, FileDialogAnswersWithThePathAcceptedOrNothing)
         const std::optional<std::string> answer = RunFileDialog(request, window.get());
         EXPECT_EQ(answer ? std::optional(QString::fromStdString(*answer)) : std::nullopt, row.Answer);
         EXPECT_EQ(title, "Pick notes");
-        EXPECT_EQ(filters, QStringList({"Text files (*.txt *.log)", "All files (*)"}));
+        // A description that names its patterns already shows them once.
+        EXPECT_EQ(filters, QStringList({"Text files (*.txt *.log)", "All files (*)", "Logs (*.log)"}));
         EXPECT_EQ(selectedFilter, "All files (*)");
         EXPECT_EQ(modality, Qt::WindowModal);
         EXPECT_EQ(askedToReplace, row.AsksToReplace);
