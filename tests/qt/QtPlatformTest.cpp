@@ -1342,6 +1342,9 @@ TEST_F(QtPlatformMenuTest, TheBarShowsTheEntriesAndRegistersNoShortcut)
     }
     EXPECT_EQ(Texts(*actions[4]->menu()), QStringList{"Notes && plans"});
     EXPECT_EQ(Texts(*bar->actions()[1]->menu()), QStringList{"&About\tF1"});
+    // A screen reader names an open menu after its entry, as the user reads it.
+    for (const auto& [menu, name] : {std::pair{File(), QString("File")}, std::pair{actions[4]->menu(), QString("Recent")}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), name);
 }
 
 TEST_F(QtPlatformMenuTest, TheBarSitsAboveTheClientAreaWhichKeepsItsSize)
