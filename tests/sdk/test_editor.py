@@ -128,6 +128,8 @@ class EditorTest(unittest.TestCase):
         self.assertEqual(entries["New"]["extents"][:2], [x, y + h], "the menu drops from its entry in the bar")
         self.assertEqual(self.showing_entries(), ["File"] + [caption for caption, _ in FILE_ENTRIES] + ["Edit", "Help"],
                          "the File menu alone is open")
+        self.assertEqual([c["name"] for c in self.accessible() if c["role"] == "popup menu" and c["showing"]], ["File"],
+                         "the open menu named after its entry")
 
     def assert_menus_closed(self, how):
         wait_for(lambda: self.showing_entries() == ["File", "Edit", "Help"], what=f"the menu closed by {how}")
@@ -222,10 +224,13 @@ class EditorTest(unittest.TestCase):
         self.desktop.key("Return")
         dialog = self.desktop.find_window("Save As")
 
-        file_name = wait_for(lambda: (edit := self.control_in("Save As", "text", "File name:")) and edit["focused"] and edit,
-                             what="the focus in the save dialog's file name")
-        self.assertEqual(file_name["text"], "untitled.txt", "the dialog proposes the name the form gives")
-        types = [c["items"] for c in self.accessible() if c["window"] == "Save As" and "All files (*.*)" in c.get("items", [])]
+        def file_name():
+            edit = self.control_in("Save As", "text", "File name:")
+            return edit if edit and edit["focused"] else None
+        self.assertEqual(wait_for(file_name, what="the focus in the save dialog's file name")["text"], "untitled.txt",
+                         "Yes, the default, saves; the dialog proposes the name the form gives")
+        types = [c["items"] for c in self.accessible() if c["window"] == "Save As" and c["role"] == "list"
+                 and any(item.startswith("All files") for item in c["items"])]
         self.assertEqual(types, [["Text files (*.txt)", "All files (*.*)"]], "the file types as the form names them")
         self.desktop.activate(dialog)
         self.desktop.key("ctrl+a")
