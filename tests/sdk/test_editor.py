@@ -158,8 +158,9 @@ class EditorTest(unittest.TestCase):
         """Ctrl+F on the main form: the Find form, showing the last text searched for."""
         self.desktop.key("ctrl+f")
         find = self.desktop.find_window("Find")
-        wait_for(lambda: self.find_edit()["focused"], what="the focus in the Find form's edit")
-        self.assertEqual(self.find_edit()["text"], last)
+        edit = wait_for(lambda: (found := self.find_edit()) and found["focused"] and found,
+                        what="the focus in the Find form's edit")
+        self.assertEqual(edit["text"], last)
         return find
 
     def answer_find(self, find, text, key):
