@@ -1,7 +1,7 @@
-"""Prints, as JSON, the controls (texts, buttons, labels, check boxes, lists, panels) of one application as seen
-on the accessibility bus: role, name, states, text, a list's items and selected rows, extents relative to the
-top-level window and that window's name; with --windows, its top-level windows instead: name and extents
-(position and size of the client area)."""
+"""Prints, as JSON, the controls (texts, buttons, labels, check boxes, lists, panels, menu bars, menus and
+their entries) of one application as seen on the accessibility bus: role, name, states, text, a list's items
+and selected rows, extents relative to the top-level window and that window's name; with --windows, its
+top-level windows instead: name and extents (position and size of the client area)."""
 
 import json
 import sys
@@ -10,9 +10,12 @@ import pyatspi
 
 TEXT_LIMIT = 4096
 LISTS = (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX)
+# A menu bar holds its menus' entries, and an entry with a menu holds that menu.
+MENUS = (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU_ITEM)
+CONTAINERS = (pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING) + MENUS
 CONTROLS = (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_LABEL,
-            pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING) + LISTS
-# A panel's children are controls too; the walk goes that deep.
+            pyatspi.ROLE_CHECK_BOX) + LISTS + CONTAINERS
+# A panel's children are controls too, and a menu's entries; the walk goes that deep.
 DEPTH = 6
 
 
@@ -24,6 +27,7 @@ def describe(accessible):
         "focused": states.contains(pyatspi.STATE_FOCUSED),
         "multi_line": states.contains(pyatspi.STATE_MULTI_LINE),
         "checked": states.contains(pyatspi.STATE_CHECKED),
+        "showing": states.contains(pyatspi.STATE_SHOWING),
         "extents": None,
         "text": None,
         "characters": None,
@@ -56,7 +60,7 @@ def controls_of(application):
             role = child.getRole()
             if role in CONTROLS:
                 found.append(dict(describe(child), window=window))
-            if role not in CONTROLS or role in (pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING):
+            if role not in CONTROLS or role in CONTAINERS:
                 if depth < DEPTH:
                     walk(child, depth + 1, child.name if depth == 0 else window)
     walk(application, 0, None)

@@ -705,7 +705,9 @@ TEST_F(QtPlatformTest, FileDialogAnswersWithThePathAcceptedOrNothing)
         SCOPED_TRACE(row.Typed);
         const FileDialogRequest request{.Purpose = row.Purpose,
                                         .Title = "Pick notes",
-                                        .Filters = {{"Text files", {"*.txt", "*.log"}}, {"All files", {"*"}}},
+                                        .Filters = {{"Text files", {"*.txt", "*.log"}},
+                                                    {"All files", {"*"}},
+                                                    {"Logs (*.log)", {"*.log"}}},
                                         .FilterIndex = 1,
                                         .DefaultExt = "txt",
                                         .FileName = folder.filePath("first.txt").toStdString()};
@@ -736,7 +738,8 @@ TEST_F(QtPlatformTest, FileDialogAnswersWithThePathAcceptedOrNothing)
         const std::optional<std::string> answer = RunFileDialog(request, window.get());
         EXPECT_EQ(answer ? std::optional(QString::fromStdString(*answer)) : std::nullopt, row.Answer);
         EXPECT_EQ(title, "Pick notes");
-        EXPECT_EQ(filters, QStringList({"Text files (*.txt *.log)", "All files (*)"}));
+        // A description that names its patterns already shows them once.
+        EXPECT_EQ(filters, QStringList({"Text files (*.txt *.log)", "All files (*)", "Logs (*.log)"}));
         EXPECT_EQ(selectedFilter, "All files (*)");
         EXPECT_EQ(modality, Qt::WindowModal);
         EXPECT_EQ(askedToReplace, row.AsksToReplace);
@@ -1339,6 +1342,9 @@ TEST_F(QtPlatformMenuTest, TheBarShowsTheEntriesAndRegistersNoShortcut)
     }
     EXPECT_EQ(Texts(*actions[4]->menu()), QStringList{"Notes && plans"});
     EXPECT_EQ(Texts(*bar->actions()[1]->menu()), QStringList{"&About\tF1"});
+    // A screen reader names an open menu after its entry, as the user reads it.
+    for (const auto& [menu, name] : {std::pair{File(), QString("File")}, std::pair{actions[4]->menu(), QString("Recent")}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), name);
 }
 
 TEST_F(QtPlatformMenuTest, TheBarSitsAboveTheClientAreaWhichKeepsItsSize)

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 namespace {
-// "Text files (*.txt *.log)": Qt reads the patterns from the last parentheses.
+// "Text files (*.txt *.log)": Qt reads the patterns from the last parentheses. A description that
+// ends with them already ("Text files (*.txt)") is shown as written, not with them twice.
 QStringList NameFilters(const FileDialogRequest& request)
 {
     QStringList filters;
@@ -14,7 +15,9 @@ QStringList NameFilters(const FileDialogRequest& request)
         QStringList patterns;
         for (const std::string& pattern : filter.Patterns)
             patterns << ToQString(pattern);
-        filters << ToQString(filter.Description) + " (" + patterns.join(' ') + ")";
+        const QString description = ToQString(filter.Description);
+        const QString named = "(" + patterns.join(' ') + ")";
+        filters << (description.endsWith(named) ? description : description + " " + named);
     }
     return filters;
 }

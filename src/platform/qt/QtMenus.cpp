@@ -84,6 +84,8 @@ void QtMenus::Fill(QWidget& menu, std::span<const MenuEntry> entries)
             Fill(*sub, entry.Items);
             action = sub->menuAction();
             action->setText(ActionText(entry));
+            // A screen reader names the open menu after its entry, as the user reads it ("File").
+            sub->setAccessibleName(action->iconText());
         } else {
             action = new QAction(ActionText(entry), &menu);
             const int id = entry.Id;
