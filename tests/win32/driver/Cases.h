@@ -35,5 +35,6 @@ void CheckMenuBar(Checks& checks, const DriverPaths& paths);
 // The example programs built against the installed SDK (the path is the case's argument).
 void CheckExampleProgram(Checks& checks, const DriverPaths& paths);
 void CheckWordCountProgram(Checks& checks, const DriverPaths& paths);
+void CheckEditorProgram(Checks& checks, const DriverPaths& paths);
 // The file dialog test program (tests/filedialogs; the path is the case's argument).
 void CheckFileDialog(Checks& checks, const DriverPaths& paths);

@@ -4,6 +4,7 @@
 // question before closing with changed notes, and the main form's keys: mnemonics, Tab, the list's
 // and the check box's.
 #include "Cases.h"
+#include "ChildWindows.h"
 #include "FormProbe.h"
 #include "Input.h"
 #include "RunningApp.h"
@@ -38,34 +39,6 @@ struct NotesForm {
     HWND StatusLabel = nullptr;
 };
 
-HWND ChildOf(HWND parent, const wchar_t* className, const std::function<bool(HWND)>& matches)
-{
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (_wcsicmp(ClassOf(child).c_str(), className) == 0 && matches(child))
-            return child;
-    return nullptr;
-}
-
-std::function<bool(HWND)> Titled(const wchar_t* text)
-{
-    return [text](HWND window) { return WindowText(window) == text; };
-}
-
-// A list box by its first item.
-std::function<bool(HWND)> Listing(const wchar_t* firstItem)
-{
-    return [firstItem](HWND window) {
-        std::wstring item(static_cast<std::size_t>(SendMessageW(window, LB_GETTEXTLEN, 0, 0)) + 1, L'\0');
-        item.resize(static_cast<std::size_t>(SendMessageW(window, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(item.data()))));
-        return item == firstItem;
-    };
-}
-
-std::function<bool(HWND)> MultiLine(bool multiLine)
-{
-    return [multiLine](HWND window) { return ((GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) != 0) == multiLine; };
-}
-
 NotesForm FindNotesForm(HWND form)
 {
     NotesForm notes{.Form = form,
@@ -89,23 +62,13 @@ NotesForm FindNotesForm(HWND form)
     return notes;
 }
 
-RECT Box(int left, int top, int width, int height)
-{
-    return {left, top, left + width, top + height};
-}
-
 // Where the main form's description puts each control for a client area of w × h pixels (at 96
 // DPI, where logical units are pixels), relative to its parent: the form or a panel. The folders
 // are docked to the left and the status bar to the bottom; the others follow their anchors.
-struct Place {
-    const char* Name;
-    HWND NotesForm::*Control;
-    HWND NotesForm::*Parent;
-    RECT (*At)(int w, int h);
-};
+using NotesPlace = Place<NotesForm>;
 
 constexpr HWND NotesForm::*kForm = &NotesForm::Form;
-const Place kMainFormPlaces[] = {
+const NotesPlace kMainFormPlaces[] = {
     {"TitleLabel", &NotesForm::TitleLabel, kForm, [](int, int) { return Box(128, 12, 40, 17); }},
     {"TitleEdit", &NotesForm::TitleEdit, kForm, [](int w, int) { return Box(176, 8, w - 272, 22); }},
     {"DetailsButton", &NotesForm::DetailsButton, kForm, [](int w, int) { return Box(w - 88, 8, 80, 22); }},
@@ -126,41 +89,16 @@ const Place kMainFormPlaces[] = {
     {"StatusLabel", &NotesForm::StatusLabel, &NotesForm::StatusPanel, [](int w, int) { return Box(8, 0, w - 16, 24); }},
 };
 
-// The controls that are not where the description puts them, with where they are.
-std::string Misplaced(const NotesForm& notes, int w, int h)
-{
-    std::string wrong;
-    for (const Place& place : kMainFormPlaces) {
-        const RECT actual = RectInClient(notes.*place.Parent, notes.*place.Control);
-        const RECT expected = place.At(w, h);
-        if (!EqualRect(&actual, &expected))
-            wrong += std::string(" ") + place.Name + " " + FormProbe::Describe(actual) + " not " +
-                     FormProbe::Describe(expected);
-    }
-    return wrong;
-}
-
 void ExpectMainFormLayout(Checks& checks, const NotesForm& notes)
 {
-    for (const SIZE size : std::array<SIZE, 2>{{{720, 474}, {520, 324}}}) {
-        ResizeClientTo(notes.Form, size.cx, size.cy);
-        std::string wrong;
-        WaitUntil([&] {
-            Settle(notes.Form);
-            wrong = Misplaced(notes, size.cx, size.cy);
-            return wrong.empty();
-        }, 10000);
-        checks.Expect(wrong.empty(), "the main form's thirteen controls at " + std::to_string(size.cx) + "x" +
-                                         std::to_string(size.cy) + " follow their docking and anchors" + wrong);
-    }
+    const SIZE sizes[] = {{720, 474}, {520, 324}};
+    ExpectPlaces<NotesForm>(checks, notes.Form, notes, kMainFormPlaces, sizes,
+                            "the main form's thirteen controls follow their docking and anchors");
 }
 
 std::string NameOf(const NotesForm& notes, HWND window)
 {
-    for (const Place& place : kMainFormPlaces)
-        if (notes.*place.Control == window)
-            return place.Name;
-    return window ? ToUtf8(ClassOf(window)) : "nothing";
+    return ::NameOf<NotesForm>(notes, kMainFormPlaces, window);
 }
 
 // Presses the keys and waits for the focus to reach the control.
@@ -317,10 +255,7 @@ void CheckExampleProgram(Checks& checks, const DriverPaths& paths)
     if (!checks.Expect(main != nullptr, "the main form shows, titled Notes"))
         return;
     const NotesForm notes = FindNotesForm(main);
-    bool found = true;
-    for (const Place& place : kMainFormPlaces)
-        found = found && notes.*place.Control;
-    if (!checks.Expect(found, "the main form has its labels, edit, button, memo, lists, check box and panels"))
+    if (!checks.Expect(AllFound<NotesForm>(notes, kMainFormPlaces), "the main form has its labels, edit, button, memo, lists, check box and panels"))
         return;
 
     // TitleEdit's OnChange retitles the form; a text set from outside is a change like typing.

@@ -25,7 +25,7 @@ const Case kCases[] = {
     {L"example", CheckExampleProgram},    {L"focus-switch", CheckFocusAcrossSwitching},
     {L"wordcount", CheckWordCountProgram}, {L"activation", CheckActivationReports},
     {L"controls", CheckControlPeers},     {L"menus", CheckMenuBar},
-    {L"file-dialog", CheckFileDialog},
+    {L"file-dialog", CheckFileDialog},    {L"editor", CheckEditorProgram},
 };
 
 // Reads the other process's windows in true pixels, whatever DPI either side runs at.
