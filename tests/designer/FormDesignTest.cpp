@@ -632,7 +632,7 @@ TEST(FormDesign, MenusAreAddedWithoutBoundsAndTheirItemsEditedAsText)
     const std::string before = design.Save();
     EXPECT_EQ(design.SetMenuText("MainMenu1", "object MainMenu1: TMainMenu\n  object X: TMenuItem\n"
                                               "    ShortCut = 'Ctrl+Nope'\n  end\nend\n"),
-              "'Ctrl+Nope' is no shortcut: Nope is no key (A to Z, 0 to 9, F1 to F12, Ins, Del, Home, End, PgUp, "
+              "MainMenu1:3:16: error: 'Ctrl+Nope' is no shortcut: Nope is no key (A to Z, 0 to 9, F1 to F12, Ins, Del, Home, End, PgUp, "
               "PgDn, Left, Up, Right, Down, Enter, Esc, Tab, Space, BkSp)");
     EXPECT_EQ(design.SetMenuText("MainMenu1", "object MainMenu1: TPopupMenu\nend\n"),
               "the text of MainMenu1 writes a TPopupMenu, not a TMainMenu");

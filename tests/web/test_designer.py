@@ -17,6 +17,7 @@ from browser import PageTestCase, wait_until
 BUILD = os.environ["DESIGNER_WEB_BUILD"]
 FORMC = os.environ["ANCHORDEMO_FORMC"]
 UNIT1 = os.path.join(os.environ["ANCHORDEMO_SOURCE"], "src", "app", "Unit1.form")
+EDITOR = os.path.join(os.environ["ANCHORDEMO_SOURCE"], "examples", "editor", "EditorForm.form")
 # Beside the build's own screenshots, for the docs: <build>/src/app/web/designer -> <build>.
 SCREENSHOT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(BUILD)))),
                           "designer-screenshot.png")
@@ -194,6 +195,21 @@ class DesignerTest(PageTestCase):
             self.browser.send("Input.insertText", text=str(value))
         self.browser.key("Enter", "Enter", 13, text="\r")
 
+    def menu_bar(self):
+        """The bar's captions as shown, with the letters they underline."""
+        return self.browser.evaluate("[...document.querySelectorAll('#host .anchor-form.shown [role=menubar] > * > "
+                                     "[role=menuitem]')].map((e) => [e.textContent, e.querySelector('u')?.textContent])")
+
+    def wait_for_client(self, size, what):
+        client = "(() => { const r = document.querySelector('#host .anchor-form.shown .anchor-client')" \
+                 ".getBoundingClientRect(); return [r.width, r.height]; })()"
+        wait_until(self.browser, f"JSON.stringify({client}) === JSON.stringify({list(size)})", what=what)
+
+    def type_menu_text(self, text):
+        self.browser.evaluate("(() => { const e = document.getElementById('menu-text'); e.focus(); e.select(); })()")
+        self.browser.send("Input.insertText", text=text)
+        self.click_on("#menu-apply")
+
     def formc(self, *args):
         return subprocess.run([FORMC, *args], capture_output=True, text=True, timeout=60)
 
@@ -316,6 +332,48 @@ class DesignerTest(PageTestCase):
             with self.subTest(size=size):
                 self.preview_typed(*size)
                 self.wait_for_shown(list(size), anchored_boxes(components, design, size), f"the form at {size}")
+
+    def test_the_editor_s_menu_bar_is_shown_and_its_menu_edited_as_text_saves_and_builds(self):
+        self.open_and_wait(EDITOR)
+        bar = [["File", "F"], ["Edit", "E"], ["Help", "H"]]
+        self.assertEqual(self.menu_bar(), bar)
+        # The bar lies over the client area, which keeps the design size, and the surface over that.
+        design = self.state()["designSize"]
+        self.wait_for_client(design, "the client area under the bar")
+        self.assertEqual(self.rect("#surface")["y"], self.rect("#host .anchor-client")["y"])
+        self.assertEqual(self.browser.evaluate("[...document.getElementById('menu-choice').options].map((o) => o.value)"),
+                         ["MainMenu1", "MemoPopup"])
+
+        text = self.browser.evaluate("document.getElementById('menu-text').value")
+        self.assertTrue(text.startswith("object MainMenu1: TMainMenu\n") and text.endswith("\nend\n"), text)
+        view = "  object ViewMenu: TMenuItem\n    Caption = '&View'\n  end\n"
+        edited = text[:-len("end\n")] + view + "end\n"
+        self.type_menu_text(edited)
+        self.assertEqual(self.menu_bar(), bar + [["View", "V"]])
+        self.click_on("#undo")
+        self.assertEqual(self.menu_bar(), bar)
+        self.assertEqual(self.browser.evaluate("document.getElementById('menu-text').value"), text)
+        self.wait_for_client(design, "the client area after Undo")
+        self.click_on("#redo")
+        self.assertEqual(self.menu_bar(), bar + [["View", "V"]])
+
+        # A mistake is shown at its line of the text, which stays to be mended; nothing changes.
+        before = (self.state(), self.browser.evaluate("Module.ccall('designer_save', 'string', [], [])"))
+        lines = edited.splitlines(keepends=True)
+        lines.insert(2, "    Captoin = 'Oops'\n")
+        self.type_menu_text("".join(lines))
+        status = self.browser.evaluate("document.getElementById('status').textContent")
+        self.assertRegex(status, r"^MainMenu1:3:\d+: error: .*Captoin")
+        self.assertEqual(self.browser.evaluate("[document.getElementById('menu-text').getAttribute('aria-invalid'), "
+                                               "document.getElementById('menu-error').textContent]"), ["true", status])
+        self.assertEqual(self.browser.evaluate("document.getElementById('menu-text').value"), "".join(lines))
+        self.assertEqual((self.state(), self.browser.evaluate("Module.ccall('designer_save', 'string', [], [])")),
+                         before)
+        self.assertEqual(self.menu_bar(), bar + [["View", "V"]])
+
+        path, saved = self.save("EditorForm.form")
+        self.assertIn("".join("  " + line for line in view.splitlines(keepends=True)), saved)
+        self.compile(path)
 
     def test_unit1_dropped_on_the_page_and_saved_unchanged_compiles_as_it_did(self):
         expected = self.formc("print", self.compile_source()).stdout

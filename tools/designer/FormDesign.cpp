@@ -687,7 +687,8 @@ std::string FormDesign::SetMenuText(std::string_view menu, std::string_view text
     const TClassInfo* info = StandardClass(found.Component->ClassName);
     if (!info || !info->InheritsFrom(TMenu::ClassInfoData))
         return std::string(menu) + " is no menu";
-    CheckedDescription edited = ParseDescription(text);
+    // Checked as a description of its own first, so that a problem has its place in this text.
+    CheckedDescription edited = ParseAndCheck(text, {.Classes = StandardDescriptionClasses(), .RootBase = info});
     if (!edited.Problems.empty())
         return FormatProblem(menu, edited.Problems.front());
     if (!SameText(edited.Tree.ClassName, found.Component->ClassName))

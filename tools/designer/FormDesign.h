@@ -107,7 +107,8 @@ public:
     // A menu and its items as description text ("object MainMenu1: TMainMenu ... end"); empty for a
     // name the design does not hold.
     std::string MenuText(std::string_view menu) const;
-    // Replaces the menu and its items with the text, a menu of the same class; checked as every edit.
+    // Replaces the menu and its items with the text, a menu of the same class; checked as every edit,
+    // and a problem of the text itself as "MainMenu1:3:5: error: ...", at its place in the text.
     std::string SetMenuText(std::string_view menu, std::string_view text);
     // The captions of the visible items of the main menu the form's Menu names, as its bar shows them.
     std::vector<std::string> MenuBar() const;

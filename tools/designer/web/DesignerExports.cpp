@@ -256,6 +256,18 @@ const char* designer_remove(const char* component)
     return Guarded([&] { return EditAnswer(TheDesign().Remove(Arg(component))); });
 }
 
+const char* designer_menu_text(const char* menu)
+{
+    return Guarded([&] {
+        return JsonWriter().BeginObject().Key("text").String(TheDesign().MenuText(Arg(menu))).EndObject().Text();
+    });
+}
+
+const char* designer_set_menu_text(const char* menu, const char* text)
+{
+    return Guarded([&] { return EditAnswer(TheDesign().SetMenuText(Arg(menu), Arg(text))); });
+}
+
 const char* designer_undo()
 {
     return Guarded([] { return DoneAnswer(TheDesign().Undo()); });

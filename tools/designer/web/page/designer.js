@@ -12,6 +12,8 @@
   const HANDLES = ['nw', 'n', 'ne', 'e', 'se', 's', 'sw', 'w'];
   // How far the pointer goes before a press becomes a drag.
   const DRAG_START = 3;
+  // The classes of the menus that are edited as text.
+  const MENU_CLASSES = ['TMainMenu', 'TPopupMenu'];
 
   const $ = (id) => document.getElementById(id);
   const host = $('host');
@@ -30,6 +32,13 @@
     fieldError: null,
     // The pointer's drag on the surface or the grip.
     drag: null,
+    // The menu whose text is shown, the text typed and not applied yet ({menu, text}), and a text
+    // the program refused ({menu, message}), shown at the text until it is applied or left.
+    menu: '',
+    menuDraft: null,
+    menuError: null,
+    // The height of the form's menu bar; 0 without one.
+    barHeight: 0,
   };
 
   // The program's calls ---------------------------------------------------------------------------
@@ -112,6 +121,7 @@
     view.state = callJson('designer_state');
     if (view.selected && !named(view.selected))
       view.selected = '';
+    measureMenuBar();
     if (!view.previewing)
       showAt(...view.state.designSize);
     render();
@@ -120,7 +130,7 @@
   // Sizes the host so that the program shows the form with this client area.
   function showAt(width, height) {
     host.style.width = `${width}px`;
-    host.style.height = `${height + titleHeight()}px`;
+    host.style.height = `${height + titleHeight() + view.barHeight}px`;
     $('preview-width').value = width;
     $('preview-height').value = height;
   }
@@ -133,9 +143,18 @@
     renderPalette();
     drawSurface();
     renderAnchors();
+    renderMenus();
     renderProperties();
     if (focused && document.activeElement !== $(focused) && $(focused))
       $(focused).focus({preventScroll: true});
+  }
+
+  // The library shows the form's menu bar between its title bar and its client area, as in the
+  // program; the host makes room for it, so that the client area keeps the design size.
+  function measureMenuBar() {
+    const bar = host.querySelector('.anchor-form.shown .anchor-menubar');
+    view.barHeight = bar ? bar.offsetHeight : 0;
+    $('frame').style.setProperty('--menubar-height', `${view.barHeight}px`);
   }
 
   function renderCommands() {
@@ -246,6 +265,50 @@
     });
   }
 
+  // Menus, edited as text -------------------------------------------------------------------------
+
+  function renderMenus() {
+    const menus = view.state.components.filter((c) => MENU_CLASSES.includes(c.className)).map((c) => c.name);
+    $('menus-section').hidden = !menus.length;
+    if (!menus.includes(view.menu))
+      chooseMenu(menus.length ? menus[0] : '');
+    const choice = $('menu-choice');
+    if (choice.dataset.menus !== menus.join(' ')) {
+      choice.replaceChildren(...menus.map((name) => new Option(name, name)));
+      choice.dataset.menus = menus.join(' ');
+    }
+    choice.value = view.menu;
+    const field = $('menu-text');
+    const draft = view.menuDraft && view.menuDraft.menu === view.menu ? view.menuDraft.text : null;
+    const text = draft !== null ? draft : view.menu ? callJson('designer_menu_text', [view.menu]).text : '';
+    if (field.value !== text)
+      field.value = text;
+    const error = view.menuError && view.menuError.menu === view.menu ? view.menuError.message : '';
+    field.setAttribute('aria-invalid', String(Boolean(error)));
+    $('menu-error').textContent = error;
+    for (const control of [choice, field, $('menu-apply')])
+      control.disabled = view.previewing;
+  }
+
+  function chooseMenu(name) {
+    Object.assign(view, {menu: name, menuDraft: null, menuError: null});
+  }
+
+  // The whole text replaces the menu as one step of undo; a text the program refuses stays to be
+  // mended, with the problem at its line.
+  function applyMenuText() {
+    const menu = view.menu;
+    const text = $('menu-text').value;
+    if (!menu || view.previewing)
+      return;
+    const result = callJson('designer_set_menu_text', [menu, text]);
+    view.menuDraft = result.error ? {menu, text} : null;
+    view.menuError = result.error ? {menu, message: result.error} : null;
+    view.fieldError = null;
+    refresh();
+    say(result.error || `Applied the text of ${menu}.`);
+  }
+
   // The property panel ---------------------------------------------------------------------------
 
   function renderProperties() {
@@ -350,6 +413,7 @@
       view.selected = '';
       view.previewing = false;
       view.fieldError = null;
+      chooseMenu('');
     }
     refresh();
     say(problems.length ? `${file.name} has problems and was not opened.` : `Opened ${file.name}.`);
@@ -371,6 +435,7 @@
     callJson('designer_new');
     showProblems('', []);
     Object.assign(view, {fileName: '', selected: '', previewing: false, fieldError: null});
+    chooseMenu('');
     refresh();
     say('A new form.');
   }
@@ -536,7 +601,8 @@
       return;
     const grip = event.currentTarget;
     grip.setPointerCapture(event.pointerId);
-    view.drag = {kind: 'grip', start: [event.clientX, event.clientY], size: [host.clientWidth, host.clientHeight - titleHeight()]};
+    view.drag = {kind: 'grip', start: [event.clientX, event.clientY],
+                 size: [host.clientWidth, host.clientHeight - titleHeight() - view.barHeight]};
     event.preventDefault();
   }
 
@@ -570,6 +636,8 @@
     let action = null;
     if (event.target.dataset.property && event.key === 'Enter' && (event.target.tagName !== 'TEXTAREA' || ctrl))
       action = () => commitProperty(event.target);
+    else if (event.target.id === 'menu-text' && event.key === 'Enter' && ctrl)
+      action = applyMenuText;
     else if (['preview-width', 'preview-height'].includes(event.target.id) && event.key === 'Enter')
       action = previewTyped;
     else if (ctrl && key === 's')
@@ -649,6 +717,14 @@
     for (const button of document.querySelectorAll('.anchor-edge'))
       button.addEventListener('click', () => toggleAnchor(Number(button.dataset.bit)));
     $('properties').addEventListener('submit', (event) => event.preventDefault());
+    $('menu-choice').addEventListener('change', (event) => {
+      chooseMenu(event.target.value);
+      render();
+    });
+    $('menu-text').addEventListener('input', (event) => {
+      view.menuDraft = {menu: view.menu, text: event.target.value};
+    });
+    $('menu-apply').addEventListener('click', applyMenuText);
 
     surface.addEventListener('pointerdown', onSurfaceDown);
     surface.addEventListener('pointermove', onSurfaceMove);
