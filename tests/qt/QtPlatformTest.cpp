@@ -1211,14 +1211,22 @@ INSTANTIATE_TEST_SUITE_P(
                     MnemonicCase{"PanelCaptionsLetter", &Controls::check, Qt::Key_A, Qt::AltModifier, false, {U'a'}}),
     [](const testing::TestParamInfo<MnemonicCase>& row) { return std::string(row.param.name); });
 
-TEST_F(QtPlatformControlsTest, AButtonsOwnMnemonicActsBeforeTheForm)
+// A button's and a check box's own '&' letters, which the toolkit underlines, go to the form like a
+// label's: the toolkit neither clicks nor toggles.
+TEST_F(QtPlatformControlsTest, AButtonsAndACheckBoxsOwnMnemonicsGoToTheForm)
 {
     ShowAndActivate();
     inner->SetText("&Close");
+    check->SetText("&Pinned");
     QTest::keyClick(&Form(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(PumpUntil([&] { return !events.clicks.empty(); }));
-    EXPECT_EQ(events.clicks, std::vector<NativeControl*>{inner.get()});
-    EXPECT_TRUE(events.mnemonics.empty());
+    QTest::keyClick(&Form(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(PumpUntil([&] { return events.mnemonics.size() == 2; }));
+    EXPECT_EQ(events.mnemonics, (std::vector<char32_t>{U'c', U'p'}));
+    // A toolkit's animated click would come a moment later.
+    Settle();
+    EXPECT_TRUE(events.clicks.empty());
+    EXPECT_TRUE(events.changes.empty());
+    EXPECT_FALSE(check->Checked());
 }
 
 TEST_F(QtPlatformControlsTest, ARightClickOnAControlInAPanelAsksForThatControlOnly)

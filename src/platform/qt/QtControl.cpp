@@ -42,30 +42,39 @@ protected:
     }
 };
 
-// A group box that underlines its caption's '&' mnemonic and hands the key to the form as the key
-// press it was, which reaches the form's mnemonics as any unused key does: the group box's own
-// shortcut would look for a child that Tab reaches, and Tab is the form's.
-class CaptionedPanel final : public QGroupBox {
+// Hands a button's, a check box's or a group box's own '&' shortcut to the form as the key press it
+// was, which reaches the form's mnemonics as any unused key does: the form decides what every
+// mnemonic does (the toolkit's would click a button without focusing it, and look for a group box's
+// child that Tab reaches, while Tab is the form's). The widget still underlines the letter.
+class MnemonicToForm final : public QObject {
 public:
-    using QGroupBox::QGroupBox;
+    using QObject::QObject;
 
 protected:
-    bool event(QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Shortcut)
-            return QGroupBox::event(event);
+            return false;
+        auto& widget = static_cast<QWidget&>(*watched);
         const auto& shortcut = static_cast<const QShortcutEvent&>(*event);
         const QKeyCombination key = shortcut.key()[0];
         QWidget* focused = QApplication::focusWidget();
-        QWidget* receiver = focused && window()->isAncestorOf(focused) ? focused : window();
+        QWidget* receiver = focused && widget.window()->isAncestorOf(focused) ? focused : widget.window();
         QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), QString(QChar(key.key())).toLower());
         // The press would meet this shortcut again on its way.
-        setShortcutEnabled(shortcut.shortcutId(), false);
+        widget.setShortcutEnabled(shortcut.shortcutId(), false);
         QCoreApplication::sendEvent(receiver, &press);
-        setShortcutEnabled(shortcut.shortcutId(), true);
+        widget.setShortcutEnabled(shortcut.shortcutId(), true);
         return true;
     }
 };
+
+template <class Widget>
+Widget* WithMnemonicToForm(Widget* widget)
+{
+    widget->installEventFilter(new MnemonicToForm(widget));
+    return widget;
+}
 
 QWidget* CreatePeerWidget(NativeControlKind kind, QWidget& parent)
 {
@@ -84,18 +93,18 @@ QWidget* CreatePeerWidget(NativeControlKind kind, QWidget& parent)
         return edit;
     }
     case NativeControlKind::Button:
-        return new QPushButton(&parent);
+        return WithMnemonicToForm(new QPushButton(&parent));
     case NativeControlKind::Label:
         return new MnemonicLabel(&parent);
     case NativeControlKind::CheckBox:
-        return new QCheckBox(&parent);
+        return WithMnemonicToForm(new QCheckBox(&parent));
     case NativeControlKind::ListBox: {
         auto* list = new QListWidget(&parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         return list;
     }
     case NativeControlKind::Panel:
-        return new CaptionedPanel(&parent);
+        return WithMnemonicToForm(new QGroupBox(&parent));
     }
     throw std::invalid_argument("Unknown native control kind");
 }

@@ -38,3 +38,5 @@ void CheckWordCountProgram(Checks& checks, const DriverPaths& paths);
 void CheckEditorProgram(Checks& checks, const DriverPaths& paths);
 // The file dialog test program (tests/filedialogs; the path is the case's argument).
 void CheckFileDialog(Checks& checks, const DriverPaths& paths);
+// The mnemonics test program (tests/mnemonics; the path is the case's argument).
+void CheckMnemonicsProgram(Checks& checks, const DriverPaths& paths);

@@ -26,6 +26,7 @@ const Case kCases[] = {
     {L"wordcount", CheckWordCountProgram}, {L"activation", CheckActivationReports},
     {L"controls", CheckControlPeers},     {L"menus", CheckMenuBar},
     {L"file-dialog", CheckFileDialog},    {L"editor", CheckEditorProgram},
+    {L"mnemonics", CheckMnemonicsProgram},
 };
 
 // Reads the other process's windows in true pixels, whatever DPI either side runs at.
