@@ -334,7 +334,10 @@ class DesignerTest(PageTestCase):
                 self.wait_for_shown(list(size), anchored_boxes(components, design, size), f"the form at {size}")
 
     def test_the_editor_s_menu_bar_is_shown_and_its_menu_edited_as_text_saves_and_builds(self):
+        # The page's first form has no menu, and no Menus section is shown for it.
+        self.assertIsNone(self.browser.evaluate("document.getElementById('menus-section').offsetParent"))
         self.open_and_wait(EDITOR)
+        self.assertIsNotNone(self.browser.evaluate("document.getElementById('menus-section').offsetParent"))
         bar = [["File", "F"], ["Edit", "E"], ["Help", "H"]]
         self.assertEqual(self.menu_bar(), bar)
         # The bar lies over the client area, which keeps the design size, and the surface over that.
