@@ -52,6 +52,5 @@ TControl* TButton::MnemonicTarget() const
 
 void TButton::PressMnemonic(Badge<TForm>)
 {
-    Peer()->SetFocus();
     Click();
 }

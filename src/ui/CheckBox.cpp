@@ -44,7 +44,6 @@ TControl* TCheckBox::MnemonicTarget() const
 
 void TCheckBox::PressMnemonic(Badge<TForm>)
 {
-    Peer()->SetFocus();
     SetIsChecked(!FChecked);
     Change();
 }

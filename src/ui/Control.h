@@ -139,9 +139,9 @@ class TControl : public TComponent {
     bool CanFocus() const noexcept { return FPeer && TakesFocus() && Reachable(); }
 
     // Alt and the character the control's text marks with '&': the key, lower-case (0 when the text
-    // marks none); the control that the key reaches now, null when none can act (only labels,
-    // buttons, check boxes and panels have mnemonics); and what the press does. The search for a
-    // key and the press are apart, since only the press runs the program's handlers.
+    // marks none); the control that the key focuses now, null when none can take it (only labels,
+    // buttons, check boxes and panels have mnemonics); and what the press does besides. The search
+    // for a key and the press are apart, since only the press runs the program's handlers.
     char32_t Mnemonic() const;
     virtual TControl* MnemonicTarget() const { return nullptr; }
     virtual void PressMnemonic(Badge<TForm>) {}

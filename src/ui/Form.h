@@ -208,7 +208,7 @@ private:
     void FocusActiveControl();
     WindowSizes CurrentSizes() const;
     void MoveFocus(bool backward);
-    // The control of the form whose text marks key and that can act on it now; null when none.
+    // The control of the form whose text marks key and that has a control to focus now; null when none.
     TControl* MnemonicTarget(char32_t key) const;
     // Runs a window-system event; an Exception goes to the application's report and counts as handled.
     template <class Handler>

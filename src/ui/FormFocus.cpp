@@ -10,8 +10,8 @@
 #include <vector>
 
 namespace {
-// The first shown control in tree order, a panel before its controls, that marks key and can act on
-// it now. The text is read only of controls with a mnemonic: a memo's may be long.
+// The first shown control in tree order, a panel before its controls, that marks key and has a
+// control to focus now. The text is read only of controls with a mnemonic: a memo's may be long.
 TControl* FindMnemonicTarget(const TContainer& container, char32_t key)
 {
     for (TControl* child : container.Children()) {

@@ -77,8 +77,10 @@ bool TForm::MnemonicPressed(char32_t key)
 {
     bool taken = false;
     HandleEvent([this, key, &taken] {
+        // Every mnemonic focuses its target first; a button then clicks, a check box toggles.
         if (TControl* marked = MnemonicTarget(Mnemonic::Folded(key))) {
             taken = true;
+            marked->MnemonicTarget()->Peer()->SetFocus();
             marked->PressMnemonic(Badge<TForm>());
         }
     });

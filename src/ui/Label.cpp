@@ -74,11 +74,6 @@ TControl* TLabel::MnemonicTarget() const
     return FFocusControl && FFocusControl->CanFocus() && FFocusControl->Form() == Form() ? FFocusControl : nullptr;
 }
 
-void TLabel::PressMnemonic(Badge<TForm>)
-{
-    FFocusControl->Peer()->SetFocus();
-}
-
 void TLabel::Link()
 {
     if (Peer())

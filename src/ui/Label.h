@@ -19,9 +19,8 @@ class TLabel : public TControl, public NamingLabel {
     // The stored link: a component's name, looked up among the owner's components once the
     // description has been read (EReadError when it names no control that takes the focus).
     void SetFocusControlName(std::string name);
-    // The labelled control, while it can take the focus; the press focuses it.
+    // Its mnemonic focuses the labelled control, while that can take the focus.
     TControl* MnemonicTarget() const override;
-    void PressMnemonic(Badge<TForm>) override;
 
     void Loaded() override;
 

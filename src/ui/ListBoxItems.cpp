@@ -54,6 +54,7 @@ void TListBox::Clear()
 void TListBox::CheckIndex(int index, int count) const
 {
     if (index < 0 || index >= count)
-        throw EListError((Name().empty() ? std::string(ClassName()) : Name()) + " has no item " + std::to_string(index) + ": it has " + std::to_string(Count()) +
+        throw EListError((Name().empty() ? std::string(ClassName()) : Name()) + " has no item " +
+                         std::to_string(index) + ": it has " + std::to_string(Count()) +
                          (Count() == 1 ? " item" : " items"));
 }

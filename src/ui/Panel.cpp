@@ -46,8 +46,3 @@ TControl* TPanel::MnemonicTarget() const
     CollectTabStops(stops);
     return stops.empty() ? nullptr : stops.front();
 }
-
-void TPanel::PressMnemonic(Badge<TForm>)
-{
-    MnemonicTarget()->Peer()->SetFocus();
-}

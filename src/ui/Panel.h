@@ -22,7 +22,6 @@ class TPanel : public TControl, public TContainer {
     void ForgetControl(const TControl& control, Badge<TControl> badge) noexcept override;
     // Its caption's mnemonic focuses the first of its controls in Tab order.
     TControl* MnemonicTarget() const override;
-    void PressMnemonic(Badge<TForm>) override;
 
 protected:
     NativeControlKind PeerKind() const noexcept override { return NativeControlKind::Panel; }
